@@ -1,0 +1,12 @@
+/* Everything libvecore exports. C sees the scalar API and the version texts; C++ the array operations too. */
+#ifndef VECORE_VECORE_H
+#define VECORE_VECORE_H
+
+#include "vecore/scalar.h"
+#include "vecore/version.h"
+
+#ifdef __cplusplus
+#include "vecore/float_binary.h"
+#endif
+
+#endif

@@ -1,0 +1,62 @@
+// The element-by-element loop of two-operand forms, for any element types.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "common/operands.h"
+#include "common/packed.h"
+
+namespace ve {
+
+// out[i * outStride] = op(a[i], b[i]) for i in [first, n), each element finished before the next is read.
+template <class T, class AOperand, class BOperand, class F>
+inline void ApplyToElements(T* out, size_t outStride, AOperand a, BOperand b, size_t first, size_t n, F op) {
+#pragma GCC unroll 4
+  for (size_t i = first; i < n; ++i) out[i * outStride] = op(a[i], b[i]);
+}
+
+// Whether two contiguous arrays of n elements share no memory.
+template <class T, class U>
+inline bool AreDisjoint(const T* p, const U* q, size_t n) {
+  const auto address = [](const void* element) { return reinterpret_cast<uintptr_t>(element); };
+  return address(p + n) <= address(q) || address(q + n) <= address(p);
+}
+
+// Mixed float and double arrays go two elements at a time when op has a packed double form. A pair is read
+// before either result is written, so an output that overlaps an input is left to the element loop.
+// Returns the number of elements done.
+template <class T, class A, class B, class F>
+inline size_t ApplyToPairs(T* out, const A* a, const B* b, size_t n, F op) {
+  using Pair = Packed<double>;
+  if constexpr (std::is_same_v<T, float> && std::is_invocable_r_v<Pair, F, Pair, Pair>) {
+    if (AreDisjoint(out, a, n) && AreDisjoint(out, b, n)) {
+      const size_t done = n - n % 2;
+#pragma GCC unroll 4
+      for (size_t i = 0; i < done; i += 2)
+        op(Pair::LoadPair(a + i), Pair::LoadPair(b + i)).StorePair(out + i);
+      return done;
+    }
+  }
+  return 0;
+}
+
+// out[i * outStride] = op(a[i * aStride], b[i * bStride]) in index order. The three unit-stride layouts have
+// loops of their own. A broadcast element is read anew for every element, as the output may overwrite it.
+template <class T, class A, class B, class F>
+void BinaryElementLoop(T* out, A* a, B* b, unsigned int outStride, unsigned int aStride, unsigned int bStride,
+                       unsigned int n, F op) {
+  if (outStride == 1 && aStride == 0 && bStride == 1) {
+    ApplyToElements(out, 1, BroadcastOperand<A>{a}, ContiguousOperand<B>{b}, 0, n, op);
+  } else if (outStride == 1 && aStride == 1 && bStride == 0) {
+    ApplyToElements(out, 1, ContiguousOperand<A>{a}, BroadcastOperand<B>{b}, 0, n, op);
+  } else if (outStride == 1 && aStride == 1 && bStride == 1) {
+    const size_t done = ApplyToPairs(out, a, b, n, op);
+    ApplyToElements(out, 1, ContiguousOperand<A>{a}, ContiguousOperand<B>{b}, done, n, op);
+  } else {
+    ApplyToElements(out, outStride, StridedOperand<A>{a, aStride}, StridedOperand<B>{b, bStride}, 0, n, op);
+  }
+}
+
+}  // namespace ve

@@ -1,0 +1,109 @@
+// Method: reduce x to k * ln2 + r with |r| <= ln2 / 2, holding r as hi - lo; ln2_hi is short enough for
+// k * ln2_hi to be exact. A rational approximation gives e^r or e^r - 1, and k goes into the exponent field.
+#include "scalar/exp.h"
+
+namespace ve {
+namespace {
+
+template <class T>
+constexpr T ln2_hi = constant<T>(0x3F317000, 0x3FE62E42FEE00000);  // 0.69311523, 0.6931471803691238
+template <class T>
+constexpr T ln2_lo = constant<T>(0x3805FDF4, 0x3DEA39EF35793C76);  // 3.1946183e-05, 1.9082149292705877e-10
+template <class T>
+constexpr T inv_ln2 = constant<T>(0x3FB8AA3B, 0x3FF71547652B82FE);  // 1.442695, 1.4426950408889634
+template <class T>
+constexpr T overflow_threshold = constant<T>(0x42B17217, 0x40862E42FEFA39EF);  // 88.72283, 709.782712893384
+template <class T>
+constexpr T underflow_threshold = constant<T>(0xC2CE8ED0, 0xC0874910D52D3051);  // -103.27893, -745.13322
+
+template <class T>
+constexpr auto expm1_q = constants<T>(
+    {
+        0xBD088889,  // -0.033333335
+        0x3AD00CB9,  // 0.0015872932
+        0xB8A5ACB7,  // -7.899984e-05
+    },
+    {
+        0xBFA11111111110F4,  // -0.03333333333333313
+        0x3F5A01A019FE5585,  // 0.0015873015872548146
+        0xBF14CE199EAADBB7,  // -7.93650757867488e-05
+        0x3ED0CFCA86E65239,  // 4.008217827329362e-06
+        0xBE8AFDB76E09C32D,  // -2.0109921818362437e-07
+    });
+
+// x = k * ln2 + (hi - lo).
+template <class T>
+struct Reduced {
+  int k;
+  T hi, lo;
+};
+
+template <class T>
+inline Reduced<T> ReduceByLn2(T x) {
+  constexpr int32_t half_ln2_word = by_type<T>(0x3EB17217, 0x3FD62E42);
+  constexpr int32_t three_halves_ln2_word = by_type<T>(0x3F851592, 0x3FF0A2B2);
+  const int32_t hx = magnitude_word(x);
+  if (hx <= half_ln2_word) return {0, x, 0};
+  const int k = hx < three_halves_ln2_word ? (sign_bit(x) ? -1 : 1)
+                                           : static_cast<int>(x * inv_ln2<T> + CopySign<T>(0.5, x));
+  const auto dk = static_cast<T>(k);
+  return {k, x - dk * ln2_hi<T>, dk * ln2_lo<T>};
+}
+
+}  // namespace
+
+template <class T>
+VE_KERNEL T ExpKernel(T x) {
+  const int32_t hx = magnitude_word(x);
+  if (hx >= exp_overflow_word<T>) {
+    if (IsNaNValue(x)) return ScalarTraits<T>::NaN;
+    if (x > overflow_threshold<T>) return ScalarTraits<T>::Infinity;
+    if (x < underflow_threshold<T>) return 0;
+  }
+  if (hx < by_type<T>(0x31800016, 0x3E300000)) return 1 + x;  // |x| below about 2^-28
+
+  const auto [k, hi, lo] = ReduceByLn2(x);
+  const T r = hi - lo;
+  const T c = ExpCorrection(r);
+  if (k == 0) return 1 - ((r * c) / (c - 2) - r);
+  const T y = 1 - ((lo - (r * c) / (2 - c)) - hi);
+  if (k >= 2 - exponent_bias<T>) return add_to_exponent(y, k);
+  // A result that may be subnormal is rounded by a multiplication.
+  constexpr int lift = by_type<T>(100, 1000);
+  return add_to_exponent(y, k + lift) * power_of_two<T>(-lift);
+}
+
+template <class T>
+VE_KERNEL T Expm1Kernel(T x) {
+  const int32_t hx = magnitude_word(x);
+  if (hx >= by_type<T>(0x4195B844, 0x4043687A)) {  // |x| >= 27 ln2, 56 ln2
+    if (IsNaNValue(x)) return x;
+    if (x > overflow_threshold<T>) return ScalarTraits<T>::Infinity;
+    if (x < 0) return -1;
+  }
+  if (is_float<T> ? hx == 0 : hx < word_of<T>(0x1p-54)) return x;
+
+  const auto [k, hi, lo] = ReduceByLn2(x);
+  const T r = hi - lo;
+  const T halfR = T{0.5} * r;
+  const T halfSquare = r * halfR;
+  const T r1 = 1 + halfSquare * Horner(halfSquare, expm1_q<T>);
+  const T t = 3 - r1 * halfR;
+  T e = halfSquare * ((r1 - t) / (6 - r * t));
+  if (k == 0) return r - (r * e - halfSquare);
+
+  // Now e^r - 1 = r - e, with the rounding error c of the reduction folded in. Each range of k subtracts
+  // the 1 where that loses least.
+  const T c = (hi - r) - lo;
+  e = (r * (e - c) - c) - halfSquare;
+  if (k == -1) return T{0.5} * (r - e) - T{0.5};
+  if (k == 1) return r < T{-0.25} ? -2 * (e - (r + T{0.5})) : 1 + 2 * (r - e);
+  if (k <= -2 || k > 56) return add_to_exponent(1 - (e - r), k) - 1;
+  if (k < word_fraction_bits<T>) return add_to_exponent((1 - power_of_two<T>(-k)) - (e - r), k);
+  return add_to_exponent((r - (e + power_of_two<T>(-k))) + 1, k);
+}
+
+VE_INSTANTIATE_KERNEL(ExpKernel);
+VE_INSTANTIATE_KERNEL(Expm1Kernel);
+
+}  // namespace ve
