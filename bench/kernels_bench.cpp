@@ -1,0 +1,92 @@
+// The scalar kernels beside the system libm, over arrays of 1 Ki elements.
+#include <math.h>
+
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "comparison.h"
+#include "scalar/circular.h"
+#include "scalar/exp.h"
+#include "scalar/log.h"
+#include "scalar/power.h"
+#include "scalar/remainder.h"
+#include "scalar/rounding.h"
+#include "scalar/scaling.h"
+
+namespace {
+
+constexpr size_t count = 1024;
+
+struct Range {
+  double low, high;
+};
+
+template <class T>
+std::vector<T> Uniform(Range range, std::mt19937& engine) {
+  std::uniform_real_distribution<T> distribution(range.low, range.high);
+  std::vector<T> values(count);
+  for (T& x : values) x = distribution(engine);
+  return values;
+}
+
+template <class T, auto Function>
+void Pass(T* out, const T* x, const T* y) {
+  for (size_t i = 0; i < count; ++i) {
+    if constexpr (std::is_invocable_v<decltype(Function), T>) {
+      out[i] = Function(x[i]);
+    } else {
+      out[i] = Function(x[i], y[i]);
+    }
+  }
+}
+
+template <class T, auto Kernel, auto Libm>
+void Register(const std::string& name, Range first, Range second = {0, 1}) {
+  benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+    std::mt19937 engine;
+    const std::vector<T> x = Uniform<T>(first, engine);
+    const std::vector<T> y = Uniform<T>(second, engine);
+    std::vector<T> out(count);
+    Compare(
+        state, count, [&] { Pass<T, Kernel>(out.data(), x.data(), y.data()); },
+        [&] { Pass<T, Libm>(out.data(), x.data(), y.data()); });
+  });
+}
+
+#define COMPARE(Name, libm, label, ...)                                                    \
+  Register<float, &ve::Name##Kernel<float>, libm##f>(#Name "<float>" label, __VA_ARGS__);  \
+  Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm)>( \
+      #Name "<double>" label, __VA_ARGS__)
+
+// The type of the double function beside a float one, to pick it among the overloads.
+template <class... Parameters>
+auto Twin(float (*)(Parameters...))
+    -> double (*)(std::conditional_t<std::is_same_v<Parameters, float>, double, Parameters>...);
+
+[[maybe_unused]] const bool registered = [] {
+  COMPARE(Ceil, ceil, "", {-1000, 1000});
+  COMPARE(Floor, floor, "", {-1000, 1000});
+  COMPARE(Round, round, "", {-1000, 1000});
+  COMPARE(Rem, fmod, "", {-1000, 1000}, {0.1, 10});
+  COMPARE(Mod, fmod, "", {-1000, 1000}, {0.1, 10});
+  COMPARE(Scalbn, scalbn, "", {-1000, 1000}, {-50, 50});
+  COMPARE(Exp, exp, "", {-20, 20});
+  COMPARE(Expm1, expm1, "", {-5, 5});
+  COMPARE(Log, log, "", {0.01, 100});
+  COMPARE(Log10, log10, "", {0.01, 100});
+  COMPARE(Log1p, log1p, "", {-0.9, 10});
+  COMPARE(Power, pow, "", {0.01, 100}, {-10, 10});
+  COMPARE(Sin, sin, "/small", {-6, 6});
+  COMPARE(Sin, sin, "/large", {1e6, 1e12});
+  COMPARE(Cos, cos, "/small", {-6, 6});
+  COMPARE(Cos, cos, "/large", {1e6, 1e12});
+  COMPARE(Tan, tan, "/small", {-6, 6});
+  COMPARE(Tan, tan, "/large", {1e6, 1e12});
+  COMPARE(Atan2, atan2, "/small", {-6, 6}, {-6, 6});
+  COMPARE(Atan2, atan2, "/large", {1e6, 1e12}, {1e6, 1e12});
+  return true;
+}();
+
+}  // namespace
