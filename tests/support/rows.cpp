@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "scalar/conventions.h"
+
 namespace ve::test {
 
 template <class T>
@@ -45,12 +47,9 @@ void ExpectRows(const std::string& name, const RowFunction<T>& function, const R
   }
 }
 
-#define INSTANTIATE(Function)                         \
-  template decltype(Function<float>) Function<float>; \
-  template decltype(Function<double>) Function<double>
-INSTANTIATE(Describe);
-INSTANTIATE(UlpDistance);
-INSTANTIATE(Matches);
-INSTANTIATE(ExpectRows);
+VE_INSTANTIATE_KERNEL(Describe);
+VE_INSTANTIATE_KERNEL(UlpDistance);
+VE_INSTANTIATE_KERNEL(Matches);
+VE_INSTANTIATE_KERNEL(ExpectRows);
 
 }  // namespace ve::test
