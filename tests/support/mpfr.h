@@ -33,14 +33,14 @@ double UlpError(mpfr_srcptr exact, T got, double floor = 0) {
   if (!std::isfinite(got) || !mpfr_number_p(exact)) {
     return mpfr_inf_p(exact) && std::isinf(got) && (mpfr_sgn(exact) < 0) == std::signbit(got) ? 0 : inf;
   }
-  // MPFR's exponent e puts a value in [2^(e - 1), 2^e).
-  long size = std::numeric_limits<long>::min();
-  if (!mpfr_zero_p(exact)) size = mpfr_get_exp(exact);
+  // MPFR's exponent e puts a value in [2^(e - 1), 2^e), where an ulp of T is 2^(e - digits).
+  constexpr long digits = std::numeric_limits<T>::digits;
+  long size = std::numeric_limits<T>::min_exponent;  // where the ulps reach the smallest subnormal
+  if (!mpfr_zero_p(exact)) size = std::max<long>(size, mpfr_get_exp(exact));
   if (floor > 0) size = std::max<long>(size, std::ilogb(floor) + 1);
-  constexpr long finest = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
   Exact error;
   mpfr_sub_d(error, exact, got, MPFR_RNDN);
-  mpfr_div_2si(error, error, std::max(size - std::numeric_limits<T>::digits, finest), MPFR_RNDN);
+  mpfr_div_2si(error, error, size - digits, MPFR_RNDN);
   return std::abs(mpfr_get_d(error, MPFR_RNDN));
 }
 
