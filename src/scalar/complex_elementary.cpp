@@ -7,9 +7,17 @@
 #include "scalar/exp.h"
 #include "scalar/hypot.h"
 #include "scalar/log.h"
+#include "scalar/scaling.h"
 
 namespace ve {
 namespace {
+
+// Parts whose length is subnormal are scaled up by 2^25 (float) or 2^54 (double) first, which is exact: a
+// subnormal length has few bits of its own.
+template <class T>
+constexpr T subnormal_scale = power_of_two<T>(subnormal_shift<T>);
+template <class T>
+constexpr T ln_of_subnormal_scale = constant<T>(0x418AA123, 0x4042B708872320E2);  // 17.32868, 37.429948
 
 // sqrt((|x| + hypot(x, y)) / 2) at either end of the range. In both cases scale * rootScale^2 = 1/2.
 template <class T>
@@ -46,8 +54,13 @@ VE_KERNEL void ComplexLogKernel(T re, T im, T* outRe, T* outIm) {
     return StoreComplex(outRe, outIm, LogKernel(Fabs(re)), re < 0 ? CopySign(ScalarTraits<T>::Pi, im) : 0);
   }
   const T h = HypotKernel(re, im);
-  *outRe =
-      IsInfValue(h) ? LogKernel(HypotKernel(re * T{0.5}, im * T{0.5})) + ScalarTraits<T>::Ln2 : LogKernel(h);
+  if (h < ScalarTraits<T>::MinNormal) {
+    *outRe =
+        LogKernel(HypotKernel(re * subnormal_scale<T>, im * subnormal_scale<T>)) - ln_of_subnormal_scale<T>;
+  } else {
+    *outRe = IsInfValue(h) ? LogKernel(HypotKernel(re * T{0.5}, im * T{0.5})) + ScalarTraits<T>::Ln2
+                           : LogKernel(h);
+  }
   *outIm = Atan2Kernel(im, re);
 }
 
@@ -75,6 +88,10 @@ VE_KERNEL void ComplexSignKernel(T re, T im, T* outRe, T* outIm) {
   if (IsInfValue(h)) {
     re *= T{0.5};
     im *= T{0.5};
+    h = HypotKernel(re, im);
+  } else if (h < ScalarTraits<T>::MinNormal) {
+    re *= subnormal_scale<T>;
+    im *= subnormal_scale<T>;
     h = HypotKernel(re, im);
   }
   StoreComplex(outRe, outIm, re / h, im / h);

@@ -97,6 +97,25 @@ TEST(CApi, ForwardsToTheKernelOfTheSameName) {
   }
 }
 
+// A subnormal length carries few bits: the parts are scaled up before it is taken.
+TEST(CApi, SignAndLogOfSubnormalParts) {
+  constexpr Want unit_re = about(0.8944271909999159);  // the unit in the direction of (2, -1)
+  constexpr Want unit_im = about(-0.4472135954999579);
+  constexpr Want angle = about(2.677945044588987);  // of (-2, 1)
+  ExpectDouble(COMPLEX(Sign), {
+      {{4 * 0x1p-1074, -2 * 0x1p-1074}, {unit_re, unit_im}, "not (1, -0.5): hypot rounds to 4 x 2^-1074"},
+      {{0x1p-1074, 0x1p-1074}, {about(0.7071067811865476), about(0.7071067811865476)}},
+      {{0x1p-1030, -0x1p-1031}, {unit_re, unit_im}, "a length of 45 bits"},
+  });
+  ExpectFloat(COMPLEX(Sign), {{{4 * 0x1p-149, -2 * 0x1p-149}, {unit_re, unit_im}}});
+  ExpectDouble(COMPLEX(Log), {
+      {{-4 * 0x1p-1074, 2 * 0x1p-1074}, {about(-742.9422057846043), angle}, "not -743.054"},
+      {{0x1p-1074, -0x1p-1074}, {about(-744.0934983311013), about(-pi / 4)}},
+      {{0x1p-1022, 0x1p-1074}, {about(-708.3964185322641), about(0x1p-52)}, "a normal length"},
+  });
+  ExpectFloat(COMPLEX(Log), {{{-4 * 0x1p-149, 2 * 0x1p-149}, {about(-101.78106376665486), angle}}});
+}
+
 TEST(CApi, MaxAndMin) {
   ExpectBoth(REAL(Max), {{{1, 2}, {2}}, {{nan_a, 2}, {2}}, {{2, nan_a}, {2}}, {{-0.0, 0}, {-0.0}}});
   ExpectBoth(REAL(Min), {{{2, 1}, {1}}, {{nan_a, 2}, {2}}, {{nan_a, nan_b}, {nan_a}}, {{0, -0.0}, {0}}});

@@ -1,19 +1,16 @@
 // The double kernels that StrictMath lacks, against MPFR's exact values.
-#include <mpfr.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "scalar/hyperbolic.h"
 #include "support/arguments.h"
-#include "support/rows.h"
+#include "support/mpfr.h"
 
 namespace ve::test {
 namespace {
 
 // The largest error in ulps over the arguments inside the function's domain.
 double MaxError(double (*kernel)(double), int (*reference)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
-  MPFR_DECL_INIT(exact, 128);
+  Exact exact;
   Arguments<double> arguments;
   double worst = 0;
   for (int i = 0; i < 200'000; ++i) {
@@ -21,11 +18,7 @@ double MaxError(double (*kernel)(double), int (*reference)(mpfr_ptr, mpfr_srcptr
     mpfr_set_d(exact, x, MPFR_RNDN);
     reference(exact, exact, MPFR_RNDN);
     if (!mpfr_regular_p(exact)) continue;
-    const long ulpExponent = std::max<long>(mpfr_get_exp(exact) - 53, -1074);
-    mpfr_sub_d(exact, exact, kernel(x), MPFR_RNDN);
-    mpfr_div_2si(exact, exact, ulpExponent, MPFR_RNDN);
-    if (mpfr_nan_p(exact)) return inf;
-    worst = std::max(worst, std::abs(mpfr_get_d(exact, MPFR_RNDN)));
+    worst = std::max(worst, UlpError(exact, kernel(x)));
   }
   mpfr_free_cache();
   return worst;

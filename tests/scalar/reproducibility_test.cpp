@@ -3,6 +3,8 @@
 // compute.
 #include <cmath>
 
+#include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/log2.h"
 #include "scalar/circular.h"
 #include "scalar/complex_arithmetic.h"
 #include "scalar/complex_circular.h"
@@ -47,6 +49,7 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(LogKernel), 0x81BDA363, 0x52D248E1},
       {KERNEL(Log10Kernel), 0x0F135757, 0xEAEB6B85},
       {KERNEL(Log1pKernel), 0x1649F81E, 0x4626B298},
+      {KERNEL(Log2Kernel), 0x82A2DD97, 0x155CDD13},
       {KERNEL(PowerKernel), 0x90DFA927, 0x3787BDD0},
       {KERNEL(SinKernel), 0xFBEC6896, 0xE82E497E},
       {KERNEL(CosKernel), 0xF81BC5DE, 0x590CAB31},
@@ -68,6 +71,10 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexReciprocal), 0xDED9E401, 0xC8F8C0F5},
       {KERNEL(ComplexExpKernel), 0x0408B21E, 0x767E5565},
       {KERNEL(ComplexLogKernel), 0x53E334BA, 0x5B06F875},
+      {KERNEL(ComplexLog10Kernel), 0x553C3902, 0xA63A20F4},
+      {KERNEL(ComplexLog2Kernel), 0xA6DAA976, 0x64F18DD1},
+      {KERNEL(ComplexLog1pKernel), 0x29C16D5C, 0xDB045081},
+      {KERNEL(ComplexExpm1Kernel), 0xFA7A980C, 0x1406D297},
       {KERNEL(ComplexSqrtKernel), 0x611014BD, 0xE5B9E6CC},
       {KERNEL(ComplexSignKernel), 0xB7205E64, 0x468465ED},
       {KERNEL(ComplexPowerKernel), 0xADAAAA88, 0xA0E8FDA8},
