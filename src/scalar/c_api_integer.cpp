@@ -1,49 +1,55 @@
-// The C functions on integers. None overflows or traps.
-#include <algorithm>
-#include <limits>
-#include <utility>
-
+// The C functions on integers: the element rules of the integer operations, for one value. None overflows
+// or traps.
+#include "int_rules/abs_sign.h"
+#include "int_rules/max_min.h"
+#include "int_rules/rem_mod.h"
 #include "vecore/scalar.h"
 
-namespace {
+using ve::IntAbsFtor;
+using ve::IntMaxFtor;
+using ve::IntMinFtor;
+using ve::IntModFtor;
+using ve::IntRemFtor;
+using ve::IntSignFtor;
 
-template <class T>
-T Abs(T x) {
-  if (!std::cmp_less(x, 0)) return x;
-  return x == std::numeric_limits<T>::min() ? std::numeric_limits<T>::max() : static_cast<T>(-x);
-}
+int8_t veIntScalarAbs_sint8(int8_t x) { return IntAbsFtor{}(x); }
+uint8_t veIntScalarAbs_uint8(uint8_t x) { return IntAbsFtor{}(x); }
+int16_t veIntScalarAbs_sint16(int16_t x) { return IntAbsFtor{}(x); }
+uint16_t veIntScalarAbs_uint16(uint16_t x) { return IntAbsFtor{}(x); }
+int32_t veIntScalarAbs_sint32(int32_t x) { return IntAbsFtor{}(x); }
+uint32_t veIntScalarAbs_uint32(uint32_t x) { return IntAbsFtor{}(x); }
 
-template <class T>
-T Sign(T x) {
-  return static_cast<T>((x > 0) - std::cmp_less(x, 0));
-}
+int8_t veIntScalarMax_sint8(int8_t a, int8_t b) { return IntMaxFtor{}(a, b); }
+uint8_t veIntScalarMax_uint8(uint8_t a, uint8_t b) { return IntMaxFtor{}(a, b); }
+int16_t veIntScalarMax_sint16(int16_t a, int16_t b) { return IntMaxFtor{}(a, b); }
+uint16_t veIntScalarMax_uint16(uint16_t a, uint16_t b) { return IntMaxFtor{}(a, b); }
+int32_t veIntScalarMax_sint32(int32_t a, int32_t b) { return IntMaxFtor{}(a, b); }
+uint32_t veIntScalarMax_uint32(uint32_t a, uint32_t b) { return IntMaxFtor{}(a, b); }
 
-template <class T>
-T Rem(T a, T b) {
-  // The processor traps on MIN % -1 as it does on a zero divisor.
-  return b == 0 || std::cmp_equal(b, -1) ? 0 : static_cast<T>(a % b);
-}
+int8_t veIntScalarMin_sint8(int8_t a, int8_t b) { return IntMinFtor{}(a, b); }
+uint8_t veIntScalarMin_uint8(uint8_t a, uint8_t b) { return IntMinFtor{}(a, b); }
+int16_t veIntScalarMin_sint16(int16_t a, int16_t b) { return IntMinFtor{}(a, b); }
+uint16_t veIntScalarMin_uint16(uint16_t a, uint16_t b) { return IntMinFtor{}(a, b); }
+int32_t veIntScalarMin_sint32(int32_t a, int32_t b) { return IntMinFtor{}(a, b); }
+uint32_t veIntScalarMin_uint32(uint32_t a, uint32_t b) { return IntMinFtor{}(a, b); }
 
-template <class T>
-T Mod(T a, T b) {
-  if (b == 0) return a;
-  const T r = Rem(a, b);
-  return r != 0 && Sign(r) != Sign(b) ? static_cast<T>(r + b) : r;
-}
+int8_t veIntScalarMod_sint8(int8_t a, int8_t b) { return IntModFtor{}(a, b); }
+uint8_t veIntScalarMod_uint8(uint8_t a, uint8_t b) { return IntModFtor{}(a, b); }
+int16_t veIntScalarMod_sint16(int16_t a, int16_t b) { return IntModFtor{}(a, b); }
+uint16_t veIntScalarMod_uint16(uint16_t a, uint16_t b) { return IntModFtor{}(a, b); }
+int32_t veIntScalarMod_sint32(int32_t a, int32_t b) { return IntModFtor{}(a, b); }
+uint32_t veIntScalarMod_uint32(uint32_t a, uint32_t b) { return IntModFtor{}(a, b); }
 
-}  // namespace
+int8_t veIntScalarRem_sint8(int8_t a, int8_t b) { return IntRemFtor{}(a, b); }
+uint8_t veIntScalarRem_uint8(uint8_t a, uint8_t b) { return IntRemFtor{}(a, b); }
+int16_t veIntScalarRem_sint16(int16_t a, int16_t b) { return IntRemFtor{}(a, b); }
+uint16_t veIntScalarRem_uint16(uint16_t a, uint16_t b) { return IntRemFtor{}(a, b); }
+int32_t veIntScalarRem_sint32(int32_t a, int32_t b) { return IntRemFtor{}(a, b); }
+uint32_t veIntScalarRem_uint32(uint32_t a, uint32_t b) { return IntRemFtor{}(a, b); }
 
-#define VE_DEFINE_INTEGER_API(suffix, T)                         \
-  T veIntScalarAbs_##suffix(T x) { return Abs(x); }              \
-  T veIntScalarMax_##suffix(T a, T b) { return std::max(a, b); } \
-  T veIntScalarMin_##suffix(T a, T b) { return std::min(a, b); } \
-  T veIntScalarMod_##suffix(T a, T b) { return Mod(a, b); }      \
-  T veIntScalarRem_##suffix(T a, T b) { return Rem(a, b); }      \
-  T veIntScalarSign_##suffix(T x) { return Sign(x); }
-
-VE_DEFINE_INTEGER_API(sint8, int8_t)
-VE_DEFINE_INTEGER_API(uint8, uint8_t)
-VE_DEFINE_INTEGER_API(sint16, int16_t)
-VE_DEFINE_INTEGER_API(uint16, uint16_t)
-VE_DEFINE_INTEGER_API(sint32, int32_t)
-VE_DEFINE_INTEGER_API(uint32, uint32_t)
+int8_t veIntScalarSign_sint8(int8_t x) { return IntSignFtor{}(x); }
+uint8_t veIntScalarSign_uint8(uint8_t x) { return IntSignFtor{}(x); }
+int16_t veIntScalarSign_sint16(int16_t x) { return IntSignFtor{}(x); }
+uint16_t veIntScalarSign_uint16(uint16_t x) { return IntSignFtor{}(x); }
+int32_t veIntScalarSign_sint32(int32_t x) { return IntSignFtor{}(x); }
+uint32_t veIntScalarSign_uint32(uint32_t x) { return IntSignFtor{}(x); }

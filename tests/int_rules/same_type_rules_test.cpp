@@ -1,0 +1,251 @@
+// The rules of integers of one type against the exact result clamped to the type: every int8 and uint8 value
+// and pair, and for every type the pairs of its edges and random pairs.
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "int_rules/abs_sign.h"
+#include "int_rules/bitwise.h"
+#include "int_rules/max_min.h"
+#include "int_rules/plus_minus_times.h"
+#include "int_rules/rem_mod.h"
+#include "support/int_arguments.h"
+#include "support/int_rows.h"
+
+namespace ve::test {
+namespace {
+
+template <class T>
+using Limits = IntegerLimits<T>;
+
+// The exact results. Types up to 32 bits compute in long long (unsigned for the products), where nothing
+// overflows, and clamp; the 64-bit types use the compiler's checked arithmetic, and magnitudes for the
+// remainders.
+template <class T>
+T Clamp(long long exact) {
+  return static_cast<T>(std::clamp<long long>(exact, Limits<T>::Min, Limits<T>::Max));
+}
+
+template <class T>
+uint64 Magnitude(T x) {
+  return std::cmp_less(x, 0) ? 0 - static_cast<uint64>(x) : static_cast<uint64>(x);
+}
+
+template <class T>
+T WithSign(uint64 magnitude, bool negative) {
+  return static_cast<T>(negative ? 0 - magnitude : magnitude);
+}
+
+template <class T>
+struct Exact {
+  static T Abs(T a) {
+    if constexpr (is_64_bit<T>) return static_cast<T>(std::min<uint64>(Magnitude(a), Limits<T>::Max));
+    else return Clamp<T>(std::abs(static_cast<long long>(a)));
+  }
+  static T Sign(T a) { return static_cast<T>(std::cmp_greater(a, 0) - std::cmp_less(a, 0)); }
+  static T Uminus(T a) {
+    if constexpr (!is_64_bit<T>) return Clamp<T>(-static_cast<long long>(a));
+    else if constexpr (std::is_unsigned_v<T>) return 0;  // -a <= 0
+    else return a < 0 ? Abs(a) : static_cast<T>(-a);
+  }
+  static T Plus(T a, T b) {
+    if constexpr (!is_64_bit<T>) return Clamp<T>(static_cast<long long>(a) + b);
+    T r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return std::cmp_greater(b, 0) ? Limits<T>::Max : Limits<T>::Min;
+  }
+  static T Minus(T a, T b) {
+    if constexpr (!is_64_bit<T>) return Clamp<T>(static_cast<long long>(a) - b);
+    T r;
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return std::cmp_greater(b, 0) ? Limits<T>::Min : Limits<T>::Max;
+  }
+  static T Times(T a, T b) {
+    if constexpr (std::is_same_v<T, uint32_t>) {
+      return static_cast<T>(std::min<unsigned long long>(1ull * a * b, Limits<T>::Max));
+    } else if constexpr (!is_64_bit<T>) {
+      return Clamp<T>(static_cast<long long>(a) * b);
+    }
+    T r;
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return std::cmp_less(a, 0) == std::cmp_less(b, 0) ? Limits<T>::Max : Limits<T>::Min;
+  }
+  // Truncated: the sign of a. Floored: the sign of b.
+  static T Rem(T a, T b) {
+    if constexpr (!is_64_bit<T>) return b == 0 ? 0 : static_cast<T>(static_cast<long long>(a) % b);
+    if (b == 0) return 0;
+    return WithSign<T>(Magnitude(a) % Magnitude(b), std::cmp_less(a, 0));
+  }
+  static T Mod(T a, T b) {
+    if constexpr (!is_64_bit<T>) {
+      const long long x = a, y = b;
+      return y == 0 ? a : static_cast<T>((x % y + y) % y);
+    }
+    if (b == 0) return a;
+    const uint64 m = Magnitude(a) % Magnitude(b);
+    if (m == 0) return 0;
+    const bool sameSign = std::cmp_less(a, 0) == std::cmp_less(b, 0);
+    return WithSign<T>(sameSign ? m : Magnitude(b) - m, std::cmp_less(b, 0));
+  }
+};
+
+template <class T>
+void ExpectOneOperandRules(const std::vector<T>& values) {
+  FirstMismatches abs("Abs"), sign("Sign"), uminus("Uminus"), bitcmp("Bitcmp");
+  for (const T a : values) {
+    abs.Expect(IntAbsFtor{}(a), Exact<T>::Abs(a), a);
+    sign.Expect(IntSignFtor{}(a), Exact<T>::Sign(a), a);
+    uminus.Expect(IntUminusFtor{}(a), Exact<T>::Uminus(a), a);
+    bitcmp.Expect(IntBitcmpFtor{}(a), static_cast<T>(~static_cast<uint64>(a)), a);
+  }
+}
+
+template <class T>
+void ExpectTwoOperandRules(const std::vector<std::pair<T, T>>& pairs) {
+  FirstMismatches plus("Plus"), minus("Minus"), times("Times"), max("Max"), min("Min");
+  FirstMismatches bitand_("Bitand"), bitor_("Bitor"), bitxor_("Bitxor"), rem("Rem"), mod("Mod");
+  for (const auto& [a, b] : pairs) {
+    plus.Expect(IntPlusFtor{}(a, b), Exact<T>::Plus(a, b), a, b);
+    minus.Expect(IntMinusFtor{}(a, b), Exact<T>::Minus(a, b), a, b);
+    times.Expect(IntTimesFtor{}(a, b), Exact<T>::Times(a, b), a, b);
+    max.Expect(IntMaxFtor{}(a, b), std::cmp_less(a, b) ? b : a, a, b);
+    min.Expect(IntMinFtor{}(a, b), std::cmp_less(a, b) ? a : b, a, b);
+    const auto x = static_cast<uint64>(a), y = static_cast<uint64>(b);
+    bitand_.Expect(IntBitandFtor{}(a, b), static_cast<T>(x & y), a, b);
+    bitor_.Expect(IntBitorFtor{}(a, b), static_cast<T>(x | y), a, b);
+    bitxor_.Expect(IntBitxorFtor{}(a, b), static_cast<T>(x ^ y), a, b);
+    rem.Expect(IntRemFtor{}(a, b), Exact<T>::Rem(a, b), a, b);
+    mod.Expect(IntModFtor{}(a, b), Exact<T>::Mod(a, b), a, b);
+  }
+}
+
+template <class T>
+void ExpectEveryValueAndPair() {
+  std::vector<T> values;
+  for (int v = Limits<T>::Min; v <= Limits<T>::Max; ++v) values.push_back(static_cast<T>(v));
+  std::vector<std::pair<T, T>> pairs;
+  for (const T a : values) {
+    for (const T b : values) pairs.emplace_back(a, b);
+  }
+  ExpectOneOperandRules(values);
+  ExpectTwoOperandRules(pairs);
+}
+
+TEST(SameTypeRules, EveryInt8ValueAndPair) { ExpectEveryValueAndPair<int8_t>(); }
+TEST(SameTypeRules, EveryUint8ValueAndPair) { ExpectEveryValueAndPair<uint8_t>(); }
+
+// MIN, MIN + 1, -1, 0, 1, MAX - 1, MAX, and the powers of two with their neighbours, of either sign.
+template <class T>
+std::vector<T> Edges() {
+  std::vector<T> edges = {Limits<T>::Min, static_cast<T>(Limits<T>::Min + 1), static_cast<T>(-1), 0, 1,
+                          static_cast<T>(Limits<T>::Max - 1), Limits<T>::Max};
+  for (int k = 1; k < 8 * static_cast<int>(sizeof(T)); ++k) {
+    for (const uint64 near : {(uint64{1} << k) - 1, uint64{1} << k, (uint64{1} << k) + 1}) {
+      edges.insert(edges.end(), {static_cast<T>(near), static_cast<T>(0 - near)});
+    }
+  }
+  return edges;
+}
+
+template <class T>
+class SameTypeRulesOfType : public testing::Test {};
+TYPED_TEST_SUITE(SameTypeRulesOfType, IntegerTypes, IntegerTypeNames);
+
+TYPED_TEST(SameTypeRulesOfType, EdgesAndTheirPairs) {
+  const std::vector<TypeParam> edges = Edges<TypeParam>();
+  std::vector<std::pair<TypeParam, TypeParam>> pairs;
+  for (const TypeParam a : edges) {
+    for (const TypeParam b : edges) pairs.emplace_back(a, b);
+  }
+  ExpectOneOperandRules(edges);
+  ExpectTwoOperandRules(pairs);
+}
+
+TYPED_TEST(SameTypeRulesOfType, RandomPairs) {
+  IntegerArguments arguments;
+  std::vector<TypeParam> values;
+  std::vector<std::pair<TypeParam, TypeParam>> pairs;
+  for (int i = 0; i < 100'000; ++i) {
+    values.push_back(arguments.Integer<TypeParam>());
+    pairs.emplace_back(values.back(), arguments.Integer<TypeParam>());
+  }
+  ExpectOneOperandRules(values);
+  ExpectTwoOperandRules(pairs);
+}
+
+// The table of cases a careless rule gets wrong.
+TEST(SameTypeRules, SaturationAndSigns) {
+  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
+  ExpectCalls("Abs", &OneOperand<IntAbsFtor, int8_t>, {{{-128}, 127, "MIN has no negation"}});
+  ExpectCalls("Abs", &OneOperand<IntAbsFtor, long long>, {{{int64_min}, 0x7FFFFFFFFFFFFFFF, ""}});
+  ExpectCalls("Abs", &OneOperand<IntAbsFtor, uint16_t>, {{{65535}, 65535, ""}});
+  ExpectCalls("Uminus", &OneOperand<IntUminusFtor, int16_t>, {{{-32768}, 32767, ""}});
+  ExpectCalls("Uminus", &OneOperand<IntUminusFtor, uint32_t>, {{{7}, 0, "unsigned stops at 0"}});
+  ExpectCalls("Sign", &OneOperand<IntSignFtor, long long>, {{{int64_min}, -1, ""}});
+  ExpectCalls("Sign", &OneOperand<IntSignFtor, uint8_t>, {
+      {{200}, 1, "the top bit is no sign"},
+      {{0}, 0, ""},
+  });
+  ExpectCalls("Bitcmp", &OneOperand<IntBitcmpFtor, uint8_t>, {{{0x0F}, 0xF0, "at the width of the type"}});
+  ExpectCalls("Bitcmp", &OneOperand<IntBitcmpFtor, int8_t>, {{{0}, -1, ""}});
+  ExpectCalls("Bitxor", &SameType<IntBitxorFtor, int16_t>, {{{-1, 0x00FF}, -256, ""}});
+  ExpectCalls("Plus", &SameType<IntPlusFtor, int8_t>, {{{100, 100}, 127, ""}});
+  ExpectCalls("Minus", &SameType<IntMinusFtor, uint32_t>, {{{3, 5}, 0, ""}});
+  ExpectCalls("Minus", &SameType<IntMinusFtor, int8_t>, {{{-100, 100}, -128, ""}});
+  ExpectCalls("Times", &SameType<IntTimesFtor, int8_t>, {
+      {{-128, -1}, 127, ""},
+      {{16, -8}, -128, "exactly MIN"},
+  });
+  ExpectCalls("Times", &SameType<IntTimesFtor, uint16_t>, {
+      {{300, 300}, 65535, ""},
+      {{65535, 65535}, 65535, "the product needs all 32 bits"},
+  });
+  ExpectCalls("Times", &SameType<IntTimesFtor, int32_t>, {{{65536, -65536}, -2147483647 - 1, ""}});
+  ExpectCalls("Rem", &SameType<IntRemFtor, int8_t>, {
+      {{-7, 2}, -1, ""},
+      {{7, -2}, 1, ""},
+      {{-128, -1}, 0, "would trap in 32 bits"},
+      {{5, 0}, 0, ""},
+  });
+  ExpectCalls("Rem", &SameType<IntRemFtor, long long>, {{{int64_min, -1}, 0, "would trap"}});
+  ExpectCalls("Mod", &SameType<IntModFtor, int8_t>, {
+      {{-7, 2}, 1, ""},
+      {{7, -2}, -1, ""},
+      {{-7, -2}, -1, ""},
+      {{6, -3}, 0, ""},
+      {{5, 0}, 5, "a zero divisor gives the dividend"},
+      {{-128, -1}, 0, ""},
+  });
+  ExpectCalls("Mod", &SameType<IntModFtor, uint16_t>, {{{7, 0}, 7, ""}});
+  ExpectCalls("Mod", &SameType<IntModFtor, int32_t>, {
+      {{-2147483647 - 1, 2147483647}, 2147483646, "r + b stays inside"},
+  });
+}
+
+// The 128-bit forms combine bits, whatever the lanes: every byte as the uint8 rule gives it.
+TEST(SameTypeRules, VectorBitwiseFormsMatchTheElementRules) {
+  IntegerArguments arguments;
+  for (int i = 0; i < 1000; ++i) {
+    alignas(16) uint8_t a[16], b[16], out[16];
+    for (int j = 0; j < 16; ++j) {
+      a[j] = static_cast<uint8_t>(arguments.Bits());
+      b[j] = static_cast<uint8_t>(arguments.Bits());
+    }
+    const __m128i va = _mm_load_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i vb = _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+    const auto expectBytes = [&](__m128i v, auto rule, const char* name) {
+      _mm_store_si128(reinterpret_cast<__m128i*>(out), v);
+      for (int j = 0; j < 16; ++j) {
+        ASSERT_EQ(out[j], rule(a[j], b[j])) << name << " byte " << j;
+      }
+    };
+    expectBytes(IntBitandFtor{}(va, vb), SameType<IntBitandFtor, uint8_t>, "Bitand");
+    expectBytes(IntBitorFtor{}(va, vb), SameType<IntBitorFtor, uint8_t>, "Bitor");
+    expectBytes(IntBitxorFtor{}(va, vb), SameType<IntBitxorFtor, uint8_t>, "Bitxor");
+    expectBytes(IntBitcmpFtor{}(va), [](uint8_t x, uint8_t) { return IntBitcmpFtor{}(x); }, "Bitcmp");
+  }
+}
+
+}  // namespace
+}  // namespace ve::test
