@@ -104,7 +104,7 @@ enum class Placement { Heap, EndsAtUnreadablePage, StartsAfterUnreadablePage };
 // one-past-last byte.
 std::pair<std::byte*, std::byte*> GuardedRegion(size_t part);
 
-// Names the case that runs next, for the message of a fault at an unreadable page.
+// Names the case that runs next, for the message of a fault: a touch of an unreadable page or a null pointer.
 void SetCaseForFaultReport(const std::string& text);
 
 // n from 0 to past three vectors of `lanes` elements, and one length for unrolled loops to go round twice.
@@ -312,8 +312,9 @@ class LayoutTest {
     for (unsigned int realOperands = 0; realOperands <= lastRealOperands; ++realOperands) {
       for (const Layout<Arrays>& layout : Layouts<Arrays>(Parts(realOperands), MayOverwrite(realOperands))) {
         if (layout == Layout<Arrays>{layout.strides, {}, Placement::Heap, -1, layout.everyLength}) {
-          ASSERT_EQ(CallOnNull(layout, std::index_sequence_for<In...>{}), 0u)
-              << form_.name << " with n 0 and null pointers";
+          const std::string text = Describe(layout, realOperands, 0) + ", null pointers";
+          SetCaseForFaultReport(text);
+          ASSERT_EQ(CallOnNull(layout, std::index_sequence_for<In...>{}), 0u) << text;
         }
         for (unsigned int n : layout.everyLength ? every : few) {
           ASSERT_TRUE(Run(layout, realOperands, n, std::index_sequence_for<In...>{}));
@@ -394,7 +395,7 @@ class LayoutTest {
     }
 
     const std::string text = Describe(layout, realOperands, n);
-    if (layout.placement != Placement::Heap) SetCaseForFaultReport(text);
+    SetCaseForFaultReport(text);
     const unsigned int got = form_.call(
         {out->Argument(layout.strides[0]), {std::get<K>(operands).Argument(layout.strides[K + 1])...}, n});
 
