@@ -41,14 +41,28 @@ inline C AsComputationType(X x) {
   return x;
 }
 
-// The forms whose operands are complex, from the list of their parts.
-template <class Rule, class T, class C, class Parts>
-struct ComplexOperandForms;
+// Each call form widens its operands to the computation type, applies the rule, and rounds every result once
+// to T. A rule is a class with some of these static functions, and the object has the matching forms; with
+// one operand, drop b:
+//
+//   Real(a, b)                                        -> value
+//   RealPacked(a, b)                                  -> the same, lane by lane
+//   Complex(aRe, aIm, bRe, bIm, outRe, outIm)
+//   ComplexPacked(aRe, aIm, bRe, bIm, outRe, outIm)   the same, lane by lane
+//   RealOfComplex(aRe, aIm, bRe, bIm)                 -> value
+//   LeavesRealDomain(a, b)                            -> whether Real(a, b) has no real value
+//
+// The object also takes real operands for a complex result: the complex rule with imaginary parts +0 where
+// there is one, else the real result and +0.
+template <class Rule, class T, class OperandList, class PartList>
+struct MixedPrecisionForms;
 
-template <class Rule, class T, class C, class... Parts>
-struct ComplexOperandForms<Rule, T, C, TypeList<Parts...>> {
+template <class Rule, class T, class... Operands, class... Parts>
+struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
+  using C = ComputationType<Operands...>;
   using Vector = Packed<C>;
 
+  static constexpr bool HasRealPacked = requires(Always<Operands, Vector>... v) { Rule::RealPacked(v...); };
   static constexpr bool HasComplex = requires(C * out, Always<Parts, C>... x) {
     Rule::Complex(x..., out, out);
   };
@@ -56,6 +70,13 @@ struct ComplexOperandForms<Rule, T, C, TypeList<Parts...>> {
     Rule::ComplexPacked(v..., out, out);
   };
   static constexpr bool HasRealOfComplex = requires(Always<Parts, C>... x) { Rule::RealOfComplex(x...); };
+  static constexpr bool HasDomainTest = requires(Always<Operands, C>... x) { Rule::LeavesRealDomain(x...); };
+
+  T operator()(Operands... x) const { return static_cast<T>(Rule::Real(AsComputationType<C, Rule>(x)...)); }
+
+  Vector operator()(Always<Operands, Vector>... v) const requires HasRealPacked {
+    return Rule::RealPacked(v...);
+  }
 
   void operator()(T* outRe, T* outIm, Parts... parts) const requires HasComplex {
     C re, im;
@@ -72,40 +93,6 @@ struct ComplexOperandForms<Rule, T, C, TypeList<Parts...>> {
   T operator()(Parts... parts) const requires HasRealOfComplex {
     return static_cast<T>(Rule::RealOfComplex(AsComputationType<C, Rule>(parts)...));
   }
-};
-
-// Each call form widens its operands to the computation type, applies the rule, and rounds every result once
-// to T. A rule is a class with some of these static functions, and the object has the matching forms; with
-// one operand, drop b:
-//
-//   Real(a, b)                                        -> value
-//   RealPacked(a, b)                                  -> the same, lane by lane
-//   Complex(aRe, aIm, bRe, bIm, outRe, outIm)
-//   ComplexPacked(aRe, aIm, bRe, bIm, outRe, outIm)   the same, lane by lane
-//   RealOfComplex(aRe, aIm, bRe, bIm)                 -> value
-//   LeavesRealDomain(a, b)                            -> whether Real(a, b) has no real value
-//
-// The object also takes real operands for a complex result: the complex rule with imaginary parts +0 where
-// there is one, else the real result and +0.
-template <class Rule, class T, class... Operands>
-struct MixedPrecisionAdapter : ComplexOperandForms<Rule, T, ComputationType<Operands...>,
-                                                   typename ComplexPartsOf<TypeList<>, Operands...>::type> {
-  using C = ComputationType<Operands...>;
-  using Vector = Packed<C>;
-  using ComplexForms =
-      ComplexOperandForms<Rule, T, C, typename ComplexPartsOf<TypeList<>, Operands...>::type>;
-  using ComplexForms::HasComplex;
-  using ComplexForms::HasComplexPacked;
-  using ComplexForms::operator();
-
-  static constexpr bool HasRealPacked = requires(Always<Operands, Vector>... v) { Rule::RealPacked(v...); };
-  static constexpr bool HasDomainTest = requires(Always<Operands, C>... x) { Rule::LeavesRealDomain(x...); };
-
-  T operator()(Operands... x) const { return static_cast<T>(Rule::Real(AsComputationType<C, Rule>(x)...)); }
-
-  Vector operator()(Always<Operands, Vector>... v) const requires HasRealPacked {
-    return Rule::RealPacked(v...);
-  }
 
   void operator()(T* outRe, T* outIm, Operands... x) const {
     if constexpr (HasComplex) {
@@ -121,5 +108,10 @@ struct MixedPrecisionAdapter : ComplexOperandForms<Rule, T, ComputationType<Oper
     return Rule::LeavesRealDomain(AsComputationType<C, Rule>(x)...);
   }
 };
+
+// The per-element object of a rule for the result type T and these operand types.
+template <class Rule, class T, class... Operands>
+using MixedPrecisionAdapter = MixedPrecisionForms<Rule, T, TypeList<Operands...>,
+                                                  typename ComplexPartsOf<TypeList<>, Operands...>::type>;
 
 }  // namespace ve
