@@ -133,8 +133,8 @@ bool SameBits(T a, T b) {
 template <size_t Arrays>
 struct Layout {
   std::array<unsigned int, Arrays> strides{};  // the output's first, then each operand's
-  std::array<size_t, 2 * Arrays>
-      offsets{};  // elements past a 16-byte boundary: real and imaginary part of each
+  // Elements past a 16-byte boundary on the heap: the real and the imaginary part of each array.
+  std::array<size_t, 2 * Arrays> offsets{};
   Placement placement = Placement::Heap;
   int inPlaceOn = -1;  // the operand that the output overwrites
   bool everyLength = false;
@@ -156,11 +156,15 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
            std::all_of(first, layout.strides.end(), [](unsigned int s) { return s <= 1; }) &&
            std::find(first, layout.strides.end(), 1u) != layout.strides.end();
   };
-  size_t tuples = 1;
-  for (size_t i = 0; i < Arrays; ++i) tuples *= 4;
-  for (size_t code = 0; code < tuples; ++code) {
+  // Each stride from 0 to 3: two bits of the code per array.
+  const size_t stride_codes = size_t{1} << (2 * Arrays);
+  const auto withStrides = [](size_t code) {
     L layout;
     for (size_t k = 0; k < Arrays; ++k) layout.strides[k] = static_cast<unsigned int>(code >> (2 * k) & 3);
+    return layout;
+  };
+  for (size_t code = 0; code < stride_codes; ++code) {
+    L layout = withStrides(code);
     layout.everyLength = packs(layout);
     layouts.push_back(layout);
     if (!layout.everyLength) continue;
@@ -171,10 +175,9 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
       layouts.emplace_back(layout).offsets.fill(offset);
     }
   }
-  for (size_t code = 0; code < tuples; ++code) {
+  for (size_t code = 0; code < stride_codes; ++code) {
     for (Placement placement : {Placement::EndsAtUnreadablePage, Placement::StartsAfterUnreadablePage}) {
-      L layout;
-      for (size_t k = 0; k < Arrays; ++k) layout.strides[k] = static_cast<unsigned int>(code >> (2 * k) & 3);
+      L layout = withStrides(code);
       layout.placement = placement;
       layouts.push_back(layout);
     }
@@ -216,9 +219,10 @@ class ArrayPart {
   ArrayPart(ArrayPart&&) = default;
   ArrayPart& operator=(ArrayPart&&) = default;
 
-  // Slot `index` counts from element 0.
-  T* Slot(size_t index) { return data_ + first_ + index; }
-  size_t Index(size_t slot) const { return first_ + slot; }
+  // Slots count from element 0.
+  T* Slot(size_t slot) { return data_ + first_ + slot; }
+  // Where a slot is in Contents().
+  size_t ContentsIndex(size_t slot) const { return first_ + slot; }
   void Fill(auto next) {
     for (size_t i = 0; i < size_; ++i) data_[i] = next();
   }
@@ -231,13 +235,13 @@ class ArrayPart {
   size_t size_ = 0;
 };
 
-// An array of one call, filled with values throughout.
 // The values of every slot of both parts of an array.
 template <class T>
 struct Snapshot {
   std::vector<T> re, im;
 };
 
+// An array of one call, filled with values throughout.
 template <class T>
 class TestArray {
  public:
@@ -253,8 +257,6 @@ class TestArray {
     }
   }
 
-  bool HasImaginaryParts() const { return split_ || storage_ == Storage::Interleaved; }
-
   Element<T> At(size_t i) {
     const T re = *re_.Slot(i * step_);
     if (storage_ == Storage::Interleaved) return {re, *re_.Slot(i * step_ + 1)};
@@ -262,9 +264,9 @@ class TestArray {
   }
 
   void Write(Snapshot<T>& snapshot, size_t i, Element<T> element) const {
-    snapshot.re[re_.Index(i * step_)] = element.re;
-    if (storage_ == Storage::Interleaved) snapshot.re[re_.Index(i * step_ + 1)] = element.im;
-    if (split_) snapshot.im[im_.Index(i * step_)] = element.im;
+    snapshot.re[re_.ContentsIndex(i * step_)] = element.re;
+    if (storage_ == Storage::Interleaved) snapshot.re[re_.ContentsIndex(i * step_ + 1)] = element.im;
+    if (split_) snapshot.im[im_.ContentsIndex(i * step_)] = element.im;
   }
 
   ArrayArgument<T> Argument(unsigned int stride) {
