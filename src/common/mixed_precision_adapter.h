@@ -109,7 +109,9 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
   }
 };
 
-// The per-element object of a rule for the result type T and these operand types.
+// The per-element object of a rule for the result type T and these operand types. A two-operand family names
+// MixedPrecisionAdapter<Rule, T, A, B>, a one-operand family MixedPrecisionAdapter<Rule, T, T>; either runs a
+// real form with a domain exit as DomainExitLoop(out, outStride, n, op, StridedOperand<A>{a, aStride}, ...).
 template <class Rule, class T, class... Operands>
 using MixedPrecisionAdapter = MixedPrecisionForms<Rule, T, TypeList<Operands...>,
                                                   typename ComplexPartsOf<TypeList<>, Operands...>::type>;
