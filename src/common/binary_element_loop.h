@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/element_loops.h"
 #include "common/operands.h"
 #include "common/packed.h"
 
 namespace ve {
-
-// out[i * outStride] = op(a[i], b[i]) for i in [first, n), each element finished before the next is read.
-template <class T, class AOperand, class BOperand, class F>
-inline void ApplyToElements(T* out, size_t outStride, AOperand a, BOperand b, size_t first, size_t n, F op) {
-#pragma GCC unroll 4
-  for (size_t i = first; i < n; ++i) out[i * outStride] = op(a[i], b[i]);
-}
 
 // Whether two contiguous arrays of n elements share no memory.
 template <class T, class U>
@@ -48,14 +42,14 @@ template <class T, class A, class B, class F>
 void BinaryElementLoop(T* out, A* a, B* b, unsigned int outStride, unsigned int aStride, unsigned int bStride,
                        unsigned int n, F op) {
   if (outStride == 1 && aStride == 0 && bStride == 1) {
-    ApplyToElements(out, 1, BroadcastOperand<A>{a}, ContiguousOperand<B>{b}, 0, n, op);
+    ApplyToElements(out, 1, 0, n, op, BroadcastOperand<A>{a}, ContiguousOperand<B>{b});
   } else if (outStride == 1 && aStride == 1 && bStride == 0) {
-    ApplyToElements(out, 1, ContiguousOperand<A>{a}, BroadcastOperand<B>{b}, 0, n, op);
+    ApplyToElements(out, 1, 0, n, op, ContiguousOperand<A>{a}, BroadcastOperand<B>{b});
   } else if (outStride == 1 && aStride == 1 && bStride == 1) {
     const size_t done = ApplyToPairs(out, a, b, n, op);
-    ApplyToElements(out, 1, ContiguousOperand<A>{a}, ContiguousOperand<B>{b}, done, n, op);
+    ApplyToElements(out, 1, done, n, op, ContiguousOperand<A>{a}, ContiguousOperand<B>{b});
   } else {
-    ApplyToElements(out, outStride, StridedOperand<A>{a, aStride}, StridedOperand<B>{b, bStride}, 0, n, op);
+    ApplyToElements(out, outStride, 0, n, op, StridedOperand<A>{a, aStride}, StridedOperand<B>{b, bStride});
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "common/binary_element_loop.h"
+#include "common/element_loops.h"
 #include "common/operands.h"
 #include "common/packed.h"
 
@@ -40,7 +40,7 @@ inline void PackedBinaryLoop(T* out, T* a, T* b, unsigned int outStride, unsigne
       done = ApplyToVectors(out, aStrided, bStrided, n, F{});
     }
   }
-  ApplyToElements(out, outStride, aStrided, bStrided, done, n, F{});
+  ApplyToElements(out, outStride, done, n, F{}, aStrided, bStrided);
 }
 
 }  // namespace ve

@@ -33,13 +33,13 @@ struct RdivideRule {
 };
 
 template <class T, class A, class B>
-using PlusFtor = MixedPrecisionAdapter<T, A, B, PlusRule>;
+using PlusFtor = MixedPrecisionAdapter<PlusRule, T, A, B>;
 template <class T, class A, class B>
-using MinusFtor = MixedPrecisionAdapter<T, A, B, MinusRule>;
+using MinusFtor = MixedPrecisionAdapter<MinusRule, T, A, B>;
 template <class T, class A, class B>
-using TimesFtor = MixedPrecisionAdapter<T, A, B, TimesRule>;
+using TimesFtor = MixedPrecisionAdapter<TimesRule, T, A, B>;
 template <class T, class A, class B>
-using RdivideFtor = MixedPrecisionAdapter<T, A, B, RdivideRule>;
+using RdivideFtor = MixedPrecisionAdapter<RdivideRule, T, A, B>;
 
 }  // namespace
 

@@ -14,9 +14,9 @@ struct Atan2DRule {
 };
 
 template <class T, class A, class B>
-using Atan2Ftor = MixedPrecisionAdapter<T, A, B, Atan2Rule>;
+using Atan2Ftor = MixedPrecisionAdapter<Atan2Rule, T, A, B>;
 template <class T, class A, class B>
-using Atan2DFtor = MixedPrecisionAdapter<T, A, B, Atan2DRule>;
+using Atan2DFtor = MixedPrecisionAdapter<Atan2DRule, T, A, B>;
 
 }  // namespace
 

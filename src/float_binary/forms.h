@@ -5,9 +5,10 @@
 #include <type_traits>
 
 #include "common/binary_element_loop.h"
+#include "common/mixed_precision_adapter.h"
 #include "common/packed_binary_loop.h"
+#include "common/type_combinations.h"
 #include "float_binary/interleaved_binary_loop.h"
-#include "float_binary/mixed_precision_adapter.h"
 #include "float_binary/split_complex_binary_loop.h"
 #include "vecore/float_binary.h"
 
@@ -26,18 +27,15 @@ inline void RealForm(T* out, A* a, B* b, unsigned int outStride, unsigned int aS
 
 }  // namespace ve
 
-// (result, first operand, second operand)
-#define VE_FOR_EACH_TYPE_COMBINATION(Apply, Name) \
-  Apply(Name, float, float, float);               \
-  Apply(Name, float, float, double);              \
-  Apply(Name, float, double, float);              \
-  Apply(Name, double, double, double)
+// Instantiate(T, A, B, Name) for each combination of element types.
+#define VE_FOR_EACH_TYPE_COMBINATION(Instantiate, Name) \
+  VE_FLOAT_TYPE_COMBINATIONS(Instantiate, VE_SEMICOLON, Name)
 
 // The signature of the real and the interleaved forms.
-#define VE_INSTANTIATE_THREE_ARRAYS(Name, T, A, B) \
+#define VE_INSTANTIATE_THREE_ARRAYS(T, A, B, Name) \
   template void Name<T, A, B>(T*, A*, B*, unsigned int, unsigned int, unsigned int, unsigned int)
 
-#define VE_INSTANTIATE_SPLIT(Name, T, A, B)                                                             \
+#define VE_INSTANTIATE_SPLIT(T, A, B, Name)                                                             \
   template unsigned int Name<T, A, B>(T*, T*, A*, A*, B*, B*, unsigned int, unsigned int, unsigned int, \
                                       unsigned int)
 

@@ -13,7 +13,7 @@ struct HypotRule {
 };
 
 template <class T, class A, class B>
-using HypotFtor = MixedPrecisionAdapter<T, A, B, HypotRule>;
+using HypotFtor = MixedPrecisionAdapter<HypotRule, T, A, B>;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void Hypot(T* out, A* aRe, A* aIm, B* bRe, B* bIm, unsigned int outStride, unsig
   ComplexHypotLoop(out, aRe, aIm, bRe, bIm, outStride, aStride, bStride, n, HypotFtor<T, A, B>{});
 }
 
-#define VE_INSTANTIATE_COMPLEX_OPERANDS(Name, T, A, B) \
+#define VE_INSTANTIATE_COMPLEX_OPERANDS(T, A, B, Name) \
   template void Name<T, A, B>(T*, A*, A*, B*, B*, unsigned int, unsigned int, unsigned int, unsigned int)
 VE_FOR_EACH_TYPE_COMBINATION(VE_INSTANTIATE_COMPLEX_OPERANDS, Hypot);
 

@@ -23,9 +23,9 @@ struct MinRule {
 };
 
 template <class T, class A, class B>
-using MaxFtor = MixedPrecisionAdapter<T, A, B, MaxRule>;
+using MaxFtor = MixedPrecisionAdapter<MaxRule, T, A, B>;
 template <class T, class A, class B>
-using MinFtor = MixedPrecisionAdapter<T, A, B, MinRule>;
+using MinFtor = MixedPrecisionAdapter<MinRule, T, A, B>;
 
 }  // namespace
 

@@ -14,9 +14,9 @@ struct RemRule {
 };
 
 template <class T, class A, class B>
-using ModFtor = MixedPrecisionAdapter<T, A, B, ModRule>;
+using ModFtor = MixedPrecisionAdapter<ModRule, T, A, B>;
 template <class T, class A, class B>
-using RemFtor = MixedPrecisionAdapter<T, A, B, RemRule>;
+using RemFtor = MixedPrecisionAdapter<RemRule, T, A, B>;
 
 }  // namespace
 

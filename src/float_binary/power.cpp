@@ -1,6 +1,7 @@
 // Power, with its shortcuts for a broadcast exponent and the domain exit of the split form.
 #include "scalar/power.h"
 
+#include "common/element_loops.h"
 #include "float_binary/forms.h"
 #include "scalar/complex_arithmetic.h"
 #include "scalar/complex_power.h"
@@ -12,10 +13,11 @@ namespace {
 struct PowerRule {
   static auto Real(auto a, auto b) { return PowerKernel(a, b); }
   static void Complex(auto... parts) { ComplexPowerKernel(parts...); }
+  static bool LeavesRealDomain(auto a, auto b) { return PowerLeavesRealDomain(a, b); }
 };
 
 template <class T, class A, class B>
-using PowerFtor = MixedPrecisionAdapter<T, A, B, PowerRule>;
+using PowerFtor = MixedPrecisionAdapter<PowerRule, T, A, B>;
 
 // Squares in the type of the base, whatever the type of the exponent.
 template <class T, class A>
@@ -29,19 +31,6 @@ void ComplexSquareLoop(T* outRe, T* outIm, const A* aRe, const A* aIm, size_t ou
     outRe[i * outStride] = static_cast<T>(squareRe);
     outIm[i * outStride] = static_cast<T>(squareIm);
   }
-}
-
-// Writes real powers up to the first element that has none. Returns the number of elements left.
-template <class T, class A, class B>
-unsigned int DomainExitLoop(T* out, const A* a, const B* b, size_t outStride, size_t aStride, size_t bStride,
-                            unsigned int n) {
-  for (unsigned int i = 0; i < n; ++i) {
-    const A x = a[i * aStride];
-    const B y = b[i * bStride];
-    if (PowerLeavesRealDomain<ComputationType<A, B>>(x, y)) return n - i;
-    out[i * outStride] = PowerFtor<T, A, B>{}(x, y);
-  }
-  return 0;
 }
 
 }  // namespace
@@ -75,7 +64,10 @@ unsigned int Power(T* outRe, T* outIm, A* aRe, A* aIm, B* bRe, B* bIm, unsigned 
       return 0;
     }
   }
-  if (!outIm) return DomainExitLoop(outRe, aRe, bRe, outStride, aStride, bStride, n);
+  if (!outIm) {
+    return DomainExitLoop(outRe, outStride, n, PowerFtor<T, A, B>{}, StridedOperand<A>{aRe, aStride},
+                          StridedOperand<B>{bRe, bStride});
+  }
   SplitComplexBinaryLoop(outRe, outIm, aRe, aIm, bRe, bIm, outStride, aStride, bStride, n,
                          PowerFtor<T, A, B>{});
   return 0;

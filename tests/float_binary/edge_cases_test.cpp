@@ -24,10 +24,11 @@ void Expect(const Export<T, A, B>& form, const Rows& rows, Exponent second = Per
     std::vector<T> outRe(n), outIm(n);
     std::vector<A> aRe(n, x.at(0)), aIm(n, x.at(1));
     std::vector<B> bRe(n, x.at(2)), bIm(n, x.at(3));
-    EXPECT_EQ(
-        form.call({outRe.data(), outIm.data(), aRe.data(), x[1] == none ? nullptr : aIm.data(), bRe.data(),
-                   x[3] == none ? nullptr : bIm.data(), 1, 1, second == Broadcast ? 0u : 1u, n}),
-        0u);
+    EXPECT_EQ(form.call({{outRe.data(), outIm.data(), 1},
+                         {{aRe.data(), x[1] == none ? nullptr : aIm.data(), 1},
+                          {bRe.data(), x[3] == none ? nullptr : bIm.data(), second == Broadcast ? 0u : 1u}},
+                         n}),
+              0u);
     EXPECT_TRUE(Matches(outRe.back(), outRe[0]));
     EXPECT_TRUE(Matches(outIm.back(), outIm[0]));
     return form.out == Storage::Real ? std::vector{outRe[0]} : std::vector{outRe[0], outIm[0]};
@@ -145,7 +146,7 @@ TEST(Atan2Hypot, OperandOrderAndWholeDegrees) {
       {{nan_a, 1}, {nan_a}},
   });
   ExpectAll(REAL_FORM(Hypot), {{{-3, 4}, {5}}, {{inf, nan_a}, {nan_a}}});
-  ExpectAll(SPLIT_FORM(Hypot), {{{3, 4, 0, 12}, {13}}, {{-3, none, 4, none}, {5}}});
+  ExpectAll(COMPLEX_OPERANDS_FORM(Hypot), {{{3, 4, 0, 12}, {13}}, {{-3, none, 4, none}, {5}}});
 }
 
 TEST(Power, BroadcastExponentShortCuts) {
@@ -191,7 +192,9 @@ void ExpectDomainExits(const Export<T, A, B>& power) {
     std::vector<T> out(6, kept);
     std::vector<B> ignored(3, 1);
     for (B* bIm : {static_cast<B*>(nullptr), ignored.data()}) {
-      EXPECT_EQ(power.call({out.data(), nullptr, a.data(), nullptr, b.data(), bIm, 2, 1, b.size() > 1, 3}),
+      EXPECT_EQ(power.call({{out.data(), nullptr, 2},
+                            {{a.data(), nullptr, 1}, {b.data(), bIm, b.size() > 1}},
+                            3}),
                 left);
       for (size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(Matches(out[i], i % 2 ? kept : want[i / 2])) << i;
     }
@@ -221,7 +224,7 @@ TEST(SignallingNaN, IsCopiedAsItIsAndQuietedByArithmetic) {
   const auto resultBits = [&](const auto& form, auto b) {
     float a, out[2];
     std::memcpy(&a, &signalling, sizeof a);
-    form.call({out, out + 1, &a, &a, &b, &b, 1, 1, 1, 1});
+    form.call({{out, out + 1, 1}, {{&a, &a, 1}, {&b, &b, 1}}, 1});
     uint32_t bits;
     std::memcpy(&bits, out, sizeof bits);
     return bits;

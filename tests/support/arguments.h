@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "common/bits.h"
@@ -13,6 +15,10 @@ namespace ve::test {
 template <class T>
 class Arguments {
  public:
+  Arguments() = default;
+  // Sources with different seeds give different values.
+  explicit Arguments(uint64_t seed) : engine_(seed) {}
+
   int Between(int low, int high) {
     return low + static_cast<int>(engine_() % static_cast<uint32_t>(high - low + 1));
   }
@@ -35,10 +41,19 @@ class Arguments {
 
   // Ordinary values mixed with those that rules single out. There is one NaN only: which of two different
   // payloads an arithmetic result carries is not fixed.
-  T Mixed() {
+  T Mixed() requires std::floating_point<T> {
     constexpr std::array<double, 10> singled_out = {0.0, -0.0, 0.0, 1, -1, 0.5, 3, inf, -inf, library_nan};
     if (Between(0, 2) != 0) return Scaled(-3, 3);
     return static_cast<T>(singled_out[Between(0, singled_out.size() - 1)]);
+  }
+
+  // Any bits, mixed with the values that integer rules single out.
+  T Mixed() requires std::integral<T> {
+    using Limits = std::numeric_limits<T>;
+    constexpr std::array<T, 6> singled_out = {
+        0, 1, static_cast<T>(-1), Limits::min(), Limits::max(), static_cast<T>(Limits::min() + 1)};
+    if (Between(0, 2) != 0) return static_cast<T>(engine_());
+    return singled_out[Between(0, singled_out.size() - 1)];
   }
 
  private:

@@ -1,0 +1,35 @@
+// The element-by-element loops that every form shares, for any number of operands. An operand is one of the
+// readers of common/operands.h; op is a per-element object.
+#pragma once
+
+#include <cstddef>
+
+namespace ve {
+
+// out[i * outStride] = op(operands[i]...) for i in [first, n), each element finished before the next is read.
+template <class T, class F, class... Operands>
+inline void ApplyToElements(T* out, size_t outStride, size_t first, size_t n, F op, Operands... operands) {
+#pragma GCC unroll 4
+  for (size_t i = first; i < n; ++i) out[i * outStride] = op(operands[i]...);
+}
+
+// Stores op(x...) at result unless x leaves the real domain of op. Returns whether it stored.
+template <class T, class F, class... Values>
+inline bool StoreInRealDomain(T* result, F op, Values... x) {
+  if (op.LeavesRealDomain(x...)) return false;
+  *result = op(x...);
+  return true;
+}
+
+// The real form of an operation whose result can leave the real numbers: writes the results in index order
+// up to the first element that has no real result, and leaves that one and all later ones unwritten.
+// Returns the number of elements left, that one included: 0 when all n were written.
+template <class T, class F, class... Operands>
+unsigned int DomainExitLoop(T* out, size_t outStride, unsigned int n, F op, Operands... operands) {
+  for (unsigned int i = 0; i < n; ++i) {
+    if (!StoreInRealDomain(out + i * outStride, op, operands[i]...)) return n - i;
+  }
+  return 0;
+}
+
+}  // namespace ve

@@ -1,0 +1,441 @@
+// A differential test of an array export against its element rule, bit for bit, over the layouts that loops
+// treat apart: every stride from 0 to 3 for each array, each array misaligned in turn and all together, the
+// output written over an operand, lengths from 0 to past three vectors, and arrays that end right before an
+// unreadable page or start right after one, so that touching memory outside the n elements stops the test.
+// Every slot that the call may not write, the gaps between strided elements included, must keep its value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "support/arguments.h"
+#include "support/rows.h"
+
+namespace ve::test {
+
+enum class Storage { Real, Split, Interleaved };
+
+// Element i of an array is at re[i * stride], or the pair at re[2 * i * stride] when interleaved. A split
+// array has its imaginary parts at im[i * stride]; a null im makes a split operand real.
+template <class T>
+struct ArrayArgument {
+  T* re = nullptr;
+  T* im = nullptr;
+  unsigned int stride = 0;
+};
+
+// The arguments of one call: the output, the operands in order, and n.
+template <class Out, class... In>
+struct ArrayCall {
+  ArrayArgument<Out> out;
+  std::tuple<ArrayArgument<In>...> in;
+  unsigned int n = 0;
+};
+
+template <Storage Kind, class T>
+auto PointersOf(const ArrayArgument<T>& array) {
+  if constexpr (Kind == Storage::Split) {
+    return std::tuple(array.re, array.im);
+  } else {
+    return std::tuple(array.re);
+  }
+}
+
+// An export of any shape with one output and any number of operands, called through its arrays. Forms
+// without a result give 0.
+template <class Out, class... In>
+struct Export {
+  using Call = ArrayCall<Out, In...>;
+
+  // f takes the arguments in the order of the exports: the output's pointers (the real part, then the
+  // imaginary part of a split array), each operand's, one stride per array, and n.
+  template <Storage OutStorage, Storage InStorage, class F>
+  static Export Of(std::string name, F f) {
+    return {std::move(name), OutStorage, InStorage, [f](const Call& c) -> unsigned int {
+              const auto pointers = [](const auto&... arrays) {
+                return std::tuple_cat(PointersOf<InStorage>(arrays)...);
+              };
+              const auto strides = [](const auto&... arrays) { return std::tuple(arrays.stride...); };
+              const auto arguments =
+                  std::tuple_cat(PointersOf<OutStorage>(c.out), std::apply(pointers, c.in),
+                                 std::tuple(c.out.stride), std::apply(strides, c.in), std::tuple(c.n));
+              if constexpr (std::is_void_v<decltype(std::apply(f, arguments))>) {
+                std::apply(f, arguments);
+                return 0;
+              } else {
+                return std::apply(f, arguments);
+              }
+            }};
+  }
+
+  std::string name;
+  Storage out, in;
+  std::function<unsigned int(const Call&)> call;
+};
+
+// One element of an array; the imaginary part of a real element is +0.
+template <class T>
+struct Element {
+  T re;
+  T im = 0;
+};
+
+// The element that an export writes for the elements of its operands, or nothing where the element has no
+// real result and the export stops there, returning the number of elements left.
+template <class Out, class... In>
+using ElementRule = std::function<std::optional<Element<Out>>(Element<In>...)>;
+
+namespace harness {
+
+enum class Placement { Heap, EndsAtUnreadablePage, StartsAfterUnreadablePage };
+
+// The memory between two unreadable pages that part number `part` of a call uses. Returns its first and
+// one-past-last byte.
+std::pair<std::byte*, std::byte*> GuardedRegion(size_t part);
+
+// Names the case that runs next, for the message of a fault: a touch of an unreadable page or a null pointer.
+void SetCaseForFaultReport(const std::string& text);
+
+// n from 0 to past three vectors of `lanes` elements, and one length for unrolled loops to go round twice.
+std::vector<unsigned int> EveryLength(size_t lanes);
+// The lengths of EveryLength that sit at the edges of a vector.
+std::vector<unsigned int> FewLengths(size_t lanes);
+
+template <class T>
+std::string DescribeValue(T x) {
+  if constexpr (std::floating_point<T>) {
+    return Describe(x);
+  } else {
+    return testing::PrintToString(+x);
+  }
+}
+
+template <class T>
+bool SameBits(T a, T b) {
+  if constexpr (std::floating_point<T>) {
+    return to_bits(a) == to_bits(b);
+  } else {
+    return a == b;
+  }
+}
+
+template <size_t Arrays>
+struct Layout {
+  std::array<unsigned int, Arrays> strides{};  // the output's first, then each operand's
+  // Elements past a 16-byte boundary on the heap: the real and the imaginary part of each array.
+  std::array<size_t, 2 * Arrays> offsets{};
+  Placement placement = Placement::Heap;
+  int inPlaceOn = -1;  // the operand that the output overwrites
+  bool everyLength = false;
+
+  bool operator==(const Layout&) const = default;
+};
+
+// The layouts of a call with these parts (real and imaginary part of each array, the output's first) and
+// these operands that the output may overwrite. Vector paths need unit or zero strides: those layouts get
+// every length and the misalignments; other strides get the lengths at the edges of a vector.
+template <size_t Arrays>
+std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
+                                    const std::array<bool, Arrays - 1>& mayOverwrite) {
+  using L = Layout<Arrays>;
+  std::vector<L> layouts;
+  const auto packs = [](const L& layout) {
+    const auto first = layout.strides.begin() + 1;
+    return layout.strides[0] == 1 &&
+           std::all_of(first, layout.strides.end(), [](unsigned int s) { return s <= 1; }) &&
+           std::find(first, layout.strides.end(), 1u) != layout.strides.end();
+  };
+  // Each stride from 0 to 3: two bits of the code per array.
+  const size_t stride_codes = size_t{1} << (2 * Arrays);
+  const auto withStrides = [](size_t code) {
+    L layout;
+    for (size_t k = 0; k < Arrays; ++k) layout.strides[k] = static_cast<unsigned int>(code >> (2 * k) & 3);
+    return layout;
+  };
+  for (size_t code = 0; code < stride_codes; ++code) {
+    L layout = withStrides(code);
+    layout.everyLength = packs(layout);
+    layouts.push_back(layout);
+    if (!layout.everyLength) continue;
+    for (size_t offset : {1, 2}) {
+      for (size_t part = 0; part < hasPart.size(); ++part) {
+        if (hasPart[part]) layouts.emplace_back(layout).offsets[part] = offset;
+      }
+      layouts.emplace_back(layout).offsets.fill(offset);
+    }
+  }
+  for (size_t code = 0; code < stride_codes; ++code) {
+    for (Placement placement : {Placement::EndsAtUnreadablePage, Placement::StartsAfterUnreadablePage}) {
+      L layout = withStrides(code);
+      layout.placement = placement;
+      layouts.push_back(layout);
+    }
+  }
+  for (size_t operand = 0; operand + 1 < Arrays; ++operand) {
+    if (!mayOverwrite[operand]) continue;
+    for (auto [shared, others] : {std::pair{1u, 1u}, {1u, 0u}, {2u, 1u}}) {
+      L layout;
+      layout.strides.fill(others);
+      layout.strides[0] = layout.strides[operand + 1] = shared;
+      layout.inPlaceOn = static_cast<int>(operand);
+      layout.everyLength = true;
+      if (std::find(layouts.begin(), layouts.end(), layout) == layouts.end()) layouts.push_back(layout);
+    }
+  }
+  return layouts;
+}
+
+// One part of an array in memory: the slots from element 0 to the last element, after `offset` slots of
+// filler on the heap, or against an unreadable page.
+template <class T>
+class ArrayPart {
+ public:
+  ArrayPart() = default;
+  ArrayPart(size_t span, size_t offset, Placement placement, size_t slot) {
+    if (placement == Placement::Heap) {
+      heap_.resize(offset + span);
+      data_ = heap_.data();
+      first_ = offset;
+      size_ = heap_.size();
+      return;
+    }
+    const auto [begin, end] = GuardedRegion(slot);
+    EXPECT_LE(span * sizeof(T), static_cast<size_t>(end - begin));
+    data_ = placement == Placement::EndsAtUnreadablePage ? reinterpret_cast<T*>(end) - span
+                                                         : reinterpret_cast<T*>(begin);
+    size_ = span;
+  }
+  ArrayPart(ArrayPart&&) = default;
+  ArrayPart& operator=(ArrayPart&&) = default;
+
+  // Slots count from element 0.
+  T* Slot(size_t slot) { return data_ + first_ + slot; }
+  // Where a slot is in Contents().
+  size_t ContentsIndex(size_t slot) const { return first_ + slot; }
+  void Fill(auto next) {
+    for (size_t i = 0; i < size_; ++i) data_[i] = next();
+  }
+  std::vector<T> Contents() const { return {data_, data_ + size_}; }
+
+ private:
+  std::vector<T> heap_;
+  T* data_ = nullptr;
+  size_t first_ = 0;
+  size_t size_ = 0;
+};
+
+// The values of every slot of both parts of an array.
+template <class T>
+struct Snapshot {
+  std::vector<T> re, im;
+};
+
+// An array of one call, filled with values throughout.
+template <class T>
+class TestArray {
+ public:
+  TestArray(Storage storage, bool real, unsigned int stride, unsigned int n, size_t reOffset, size_t imOffset,
+            Placement placement, size_t slot, Arguments<T>& values)
+      : storage_(storage), split_(storage == Storage::Split && !real), step_(stride * Width()) {
+    const size_t span = n == 0 ? 0 : (n - 1) * step_ + Width();
+    re_ = ArrayPart<T>(span, reOffset, placement, slot);
+    re_.Fill([&] { return values.Mixed(); });
+    if (split_) {
+      im_ = ArrayPart<T>(span, imOffset, placement, slot + 1);
+      im_.Fill([&] { return values.Mixed(); });
+    }
+  }
+
+  Element<T> At(size_t i) {
+    const T re = *re_.Slot(i * step_);
+    if (storage_ == Storage::Interleaved) return {re, *re_.Slot(i * step_ + 1)};
+    return {re, split_ ? *im_.Slot(i * step_) : T{0}};
+  }
+
+  void Write(Snapshot<T>& snapshot, size_t i, Element<T> element) const {
+    snapshot.re[re_.ContentsIndex(i * step_)] = element.re;
+    if (storage_ == Storage::Interleaved) snapshot.re[re_.ContentsIndex(i * step_ + 1)] = element.im;
+    if (split_) snapshot.im[im_.ContentsIndex(i * step_)] = element.im;
+  }
+
+  ArrayArgument<T> Argument(unsigned int stride) {
+    return {re_.Slot(0), split_ ? im_.Slot(0) : nullptr, stride};
+  }
+
+  Snapshot<T> Contents() const { return {re_.Contents(), im_.Contents()}; }
+
+ private:
+  size_t Width() const { return storage_ == Storage::Interleaved ? 2 : 1; }
+
+  Storage storage_;
+  bool split_;
+  size_t step_;
+  ArrayPart<T> re_, im_;
+};
+
+template <class T>
+testing::AssertionResult SameContents(const std::string& array, const Snapshot<T>& got,
+                                      const Snapshot<T>& want) {
+  for (auto [part, gotPart, wantPart] : {std::tuple{"re", &got.re, &want.re}, {"im", &got.im, &want.im}}) {
+    for (size_t i = 0; i < gotPart->size(); ++i) {
+      if (!SameBits((*gotPart)[i], (*wantPart)[i])) {
+        return testing::AssertionFailure()
+               << array << " " << part << " slot " << i << ": got " << DescribeValue((*gotPart)[i])
+               << ", want " << DescribeValue((*wantPart)[i]);
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+template <class Out, class... In>
+class LayoutTest {
+  static constexpr size_t Arrays = sizeof...(In) + 1;
+  static constexpr size_t lanes = 16 / std::min({sizeof(Out), sizeof(In)...});
+
+ public:
+  LayoutTest(const Export<Out, In...>& form, const ElementRule<Out, In...>& rule)
+      : form_(form), rule_(rule) {}
+
+  void ExpectEveryLayout(unsigned int lastRealOperands) {
+    const std::vector<unsigned int> every = EveryLength(lanes);
+    const std::vector<unsigned int> few = FewLengths(lanes);
+    for (unsigned int realOperands = 0; realOperands <= lastRealOperands; ++realOperands) {
+      for (const Layout<Arrays>& layout : Layouts<Arrays>(Parts(realOperands), MayOverwrite(realOperands))) {
+        if (layout == Layout<Arrays>{layout.strides, {}, Placement::Heap, -1, layout.everyLength}) {
+          const std::string text = Describe(layout, realOperands, 0) + ", null pointers";
+          SetCaseForFaultReport(text);
+          ASSERT_EQ(CallOnNull(layout, std::index_sequence_for<In...>{}), 0u) << text;
+        }
+        for (unsigned int n : layout.everyLength ? every : few) {
+          ASSERT_TRUE(Run(layout, realOperands, n, std::index_sequence_for<In...>{}));
+        }
+      }
+    }
+  }
+
+ private:
+  std::array<bool, 2 * Arrays> Parts(unsigned int realOperands) const {
+    std::array<bool, 2 * Arrays> parts{};
+    parts[0] = true;
+    parts[1] = form_.out == Storage::Split;
+    for (size_t k = 1; k < Arrays; ++k) {
+      parts[2 * k] = true;
+      parts[2 * k + 1] = form_.in == Storage::Split && !(realOperands >> (k - 1) & 1);
+    }
+    return parts;
+  }
+
+  std::array<bool, Arrays - 1> MayOverwrite(unsigned int realOperands) const {
+    constexpr std::array<bool, Arrays - 1> same_type = {std::is_same_v<In, Out>...};
+    std::array<bool, Arrays - 1> may{};
+    for (size_t k = 0; k + 1 < Arrays; ++k) {
+      may[k] = same_type[k] && form_.in == form_.out && !(realOperands >> k & 1);
+    }
+    return may;
+  }
+
+  template <size_t... K>
+  unsigned int CallOnNull(const Layout<Arrays>& layout, std::index_sequence<K...>) const {
+    return form_.call({{nullptr, nullptr, layout.strides[0]},
+                       {ArrayArgument<In>{nullptr, nullptr, layout.strides[K + 1]}...},
+                       0});
+  }
+
+  std::string Describe(const Layout<Arrays>& layout, unsigned int realOperands, unsigned int n) const {
+    static constexpr const char* placements[] = {"on the heap", "ending at an unreadable page",
+                                                 "starting after an unreadable page"};
+    std::string text = form_.name + ", n " + std::to_string(n) + ", strides";
+    for (unsigned int stride : layout.strides) text += " " + std::to_string(stride);
+    text += ", offsets " + testing::PrintToString(layout.offsets) + ", " +
+            placements[static_cast<int>(layout.placement)];
+    if (layout.inPlaceOn >= 0) text += ", output on operand " + std::to_string(layout.inPlaceOn);
+    if (realOperands != 0) text += ", real operands " + std::to_string(realOperands);
+    return text;
+  }
+
+  template <size_t... K>
+  testing::AssertionResult Run(const Layout<Arrays>& layout, unsigned int realOperands, unsigned int n,
+                               std::index_sequence<K...>) {
+    const auto array = [&]<class T>(Arguments<T>& values, size_t k, Storage storage, bool real) {
+      return TestArray<T>(storage, real, layout.strides[k], n, layout.offsets[2 * k],
+                          layout.offsets[2 * k + 1], layout.placement, 2 * k, values);
+    };
+    TestArray<Out> separate = array(std::get<0>(values_), 0, form_.out, false);
+    std::tuple<TestArray<In>...> operands{
+        array(std::get<K + 1>(values_), K + 1, form_.in, static_cast<bool>(realOperands >> K & 1))...};
+
+    TestArray<Out>* out = &separate;
+    const auto overwrite = [&]<size_t k>(std::integral_constant<size_t, k>) {
+      if constexpr (std::is_same_v<std::tuple_element_t<k, std::tuple<In...>>, Out>) {
+        if (layout.inPlaceOn == static_cast<int>(k)) out = &std::get<k>(operands);
+      }
+    };
+    (overwrite(std::integral_constant<size_t, K>{}), ...);
+
+    const std::tuple before{std::get<K>(operands).Contents()...};
+    Snapshot<Out> want = out->Contents();
+    unsigned int left = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const std::optional<Element<Out>> result = rule_(std::get<K>(operands).At(i)...);
+      if (!result) {
+        left = static_cast<unsigned int>(n - i);
+        break;
+      }
+      out->Write(want, i, *result);
+    }
+
+    const std::string text = Describe(layout, realOperands, n);
+    SetCaseForFaultReport(text);
+    const unsigned int got = form_.call(
+        {out->Argument(layout.strides[0]), {std::get<K>(operands).Argument(layout.strides[K + 1])...}, n});
+
+    if (got != left) return testing::AssertionFailure() << text << ": returned " << got << ", want " << left;
+    if (auto same = SameContents("output", out->Contents(), want); !same) return same << " in " << text;
+    testing::AssertionResult operandsKept = testing::AssertionSuccess();
+    const auto expectKept = [&](auto& operand, const auto& contents, size_t k) {
+      if (operandsKept && static_cast<const void*>(&operand) != static_cast<const void*>(out)) {
+        operandsKept = SameContents("operand " + std::to_string(k), operand.Contents(), contents);
+      }
+    };
+    (expectKept(std::get<K>(operands), std::get<K>(before), K), ...);
+    if (!operandsKept) return operandsKept << " in " << text;
+    return testing::AssertionSuccess();
+  }
+
+  // One source per array, so that two operands of one type differ.
+  static auto Sources() {
+    return []<size_t... K>(std::index_sequence<K...>) {
+      return std::tuple<Arguments<Out>, Arguments<In>...>{Arguments<Out>(1), Arguments<In>(K + 2)...};
+    }
+    (std::index_sequence_for<In...>{});
+  }
+
+  const Export<Out, In...>& form_;
+  const ElementRule<Out, In...>& rule_;
+  std::tuple<Arguments<Out>, Arguments<In>...> values_ = Sources();
+};
+
+}  // namespace harness
+
+// Checks that form writes what rule gives in every layout. Each value up to lastRealOperands, read as bits,
+// also runs a split form with the imaginary arrays of those operands null: bit k for operand k.
+template <class Out, class... In>
+void ExpectRuleInEveryLayout(const Export<Out, In...>& form,
+                             const std::type_identity_t<ElementRule<Out, In...>>& rule,
+                             unsigned int lastRealOperands = 0) {
+  harness::LayoutTest<Out, In...>(form, rule).ExpectEveryLayout(lastRealOperands);
+}
+
+}  // namespace ve::test
