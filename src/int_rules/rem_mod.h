@@ -5,7 +5,8 @@
 // integer with a double: the remainder in double, through the round-off rule of a divisor that is not a whole
 // number (a / b a whole number but for round-off gives 0), and RoundToInt. A 64-bit integer with a double:
 // the exact remainder of the magnitudes, rounded once, then the sign, and no round-off rule; so
-// Mod(int8 11, 2.2) is 0 where Mod(int64 11, 2.2) is 2. NaN and infinite operands give 0 in both.
+// Mod(int8 11, 2.2) is 0 where Mod(int64 11, 2.2) is 2. A zero divisor gives 0 (Rem) or the dividend
+// rounded (Mod); otherwise NaN and infinite operands give 0.
 #pragma once
 
 #include "int_rules/conversions.h"
