@@ -43,6 +43,18 @@ inline double ClampToType(double x) {
   return x;
 }
 
+// x as an 8- to 32-bit T: NaN gives 0, values beyond the bounds give MIN or MAX, every other value is
+// truncated toward zero.
+template <NarrowInteger T>
+inline T TruncateToInt(double x) {
+  const double clamped = ClampToType<T>(x);
+  if constexpr (std::is_same_v<T, uint32_t>) {
+    return static_cast<uint32_t>(clamped);
+  } else {
+    return static_cast<T>(static_cast<int32_t>(clamped));
+  }
+}
+
 // x as a T: NaN gives 0, values below MIN give MIN and above MAX give MAX, every other value goes to the
 // nearest integer, halves away from zero. The rounding is exact, so 0.49999999999999994 gives 0.
 template <IntegerElement T>
@@ -55,12 +67,7 @@ inline T RoundToInt(double x) {
     if (x < -two_to_63) return IntegerLimits<T>::Min;
     return WholeToInt64(RoundKernel(x));  // inside the range: there every double of 2^52 or more is whole
   } else {
-    const double whole = RoundKernel(ClampToType<T>(x));  // the bounds are whole, so it stays inside them
-    if constexpr (std::is_same_v<T, uint32_t>) {
-      return static_cast<uint32_t>(whole);
-    } else {
-      return static_cast<T>(static_cast<int32_t>(whole));
-    }
+    return TruncateToInt<T>(RoundKernel(x));  // the bounds are whole: rounding never crosses them
   }
 }
 

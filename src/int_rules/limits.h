@@ -48,7 +48,24 @@ template <class T>
 using Wider = std::conditional_t<sizeof(T) == 1, std::conditional_t<std::is_signed_v<T>, int16_t, uint16_t>,
                                  std::conditional_t<std::is_signed_v<T>, int32_t, uint32_t>>;
 
-// |a| as an unsigned value; |MIN| = 2^63 fits.
-inline uint64 MagnitudeOf(int64 a) { return a < 0 ? 0 - static_cast<uint64>(a) : static_cast<uint64>(a); }
+// a < 0, which no unsigned a is.
+template <IntegerElement T>
+constexpr bool IsNegative(T a) {
+  if constexpr (std::is_signed_v<T>) {
+    return a < 0;
+  } else {
+    return false;
+  }
+}
+
+// |a| as an unsigned value of 64 bits; |MIN| = 2^63 fits.
+template <IntegerElement T>
+inline uint64 MagnitudeOf(T a) {
+  if constexpr (std::is_signed_v<T>) {
+    return a < 0 ? 0 - static_cast<uint64>(a) : static_cast<uint64>(a);
+  } else {
+    return a;
+  }
+}
 
 }  // namespace ve

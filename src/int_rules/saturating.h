@@ -53,6 +53,16 @@ inline int64 SignedFromMagnitude(uint64 magnitude, bool negative) {
   return magnitude > two_to_63_integer - 1 ? IntegerLimits<int64>::Max : static_cast<int64>(magnitude);
 }
 
+// A magnitude and a sign as a 64-bit T, clamped: for an unsigned T every negative value is 0.
+template <IntegerElement T>
+requires(is_64_bit<T>) inline T FromMagnitude(uint64 magnitude, bool negative) {
+  if constexpr (std::is_signed_v<T>) {
+    return SignedFromMagnitude(magnitude, negative);
+  } else {
+    return negative ? 0 : magnitude;
+  }
+}
+
 // The 8- and 16-bit types multiply in the next wider type instead.
 template <IntegerElement T>
 requires(sizeof(T) >= 4) inline T SaturatingMul(T a, T b) {

@@ -1,12 +1,15 @@
 // The seven exact functions, RoundToInt and the 64-bit rules with a double against exact rational arithmetic,
 // over arguments weighted to where they change: 2^52, 2^53, 2^63, 2^64, halves and their neighbours, -0.0,
 // subnormals, infinities and NaN.
+#include <cmath>
 #include <string>
 #include <tuple>
 
 #include "int_rules/conversions.h"
 #include "int_rules/max_min.h"
 #include "int_rules/plus_minus_times.h"
+#include "int_rules/rdivide.h"
+#include "int_rules/rem_mod.h"
 #include "support/exact_rational.h"
 #include "support/int_arguments.h"
 #include "support/int_rows.h"
@@ -27,6 +30,14 @@ mpz_class Floor(const mpq_class& q) {
 
 // a - floor(a / b) * b.
 mpq_class FlooredRemainder(const mpq_class& a, const mpq_class& b) { return a - mpq_class(Floor(a / b)) * b; }
+
+// a - trunc(a / b) * b.
+mpq_class TruncatedRemainder(const mpq_class& a, const mpq_class& b) {
+  const mpq_class q = a / b;
+  mpz_class t;
+  mpz_tdiv_q(t.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return a - mpq_class(t) * b;
+}
 
 // The real results of the rules, before they are rounded and clamped.
 template <IntegerElement T>
@@ -209,6 +220,76 @@ TYPED_TEST(SixtyFourBitRules, Times) {
     const T want = Saturate<T>(Product(a, d));
     right.Expect(IntTimesFtor{}(a, d), want, a, d);
     left.Expect(IntTimesFtor{}(d, a), want, d, a);
+  }
+}
+
+// The results of a dividend x and a divisor y, each an integer or a double, with the special values of the
+// rules: a zero divisor gives the dividend's sign saturated (Rdivide), 0 (Rem) or the dividend (Mod); a NaN
+// gives 0; an infinite divisor of a finite dividend gives 0, and an infinite operand gives 0 in Rem and Mod.
+template <IntegerElement T>
+T ExactRdivide(const Extended& x, const Extended& y) {
+  if (x.kind == Extended::NotANumber || y.kind == Extended::NotANumber) return 0;
+  if (y.Sign() == 0) return x.Sign() == 0 ? 0 : Saturate<T>(Extended::Infinity(x.Sign()));
+  if (y.kind != Extended::Finite) return 0;  // the dividend is finite here
+  if (x.kind != Extended::Finite) return Saturate<T>(Extended::Infinity(x.Sign() * y.Sign()));
+  return Saturate<T>({Extended::Finite, x.value / y.value});
+}
+
+template <IntegerElement T>
+T ExactRem(const Extended& x, const Extended& y) {
+  if (x.kind != Extended::Finite || y.kind != Extended::Finite || y.Sign() == 0) return 0;
+  return Saturate<T>({Extended::Finite, TruncatedRemainder(x.value, y.value)});
+}
+
+template <IntegerElement T>
+T ExactMod(const Extended& x, const Extended& y) {
+  if (y.kind == Extended::Finite && y.Sign() == 0) return Saturate<T>(x);
+  if (x.kind != Extended::Finite || y.kind != Extended::Finite) return 0;
+  return Saturate<T>({Extended::Finite, FlooredRemainder(x.value, y.value)});
+}
+
+template <IntegerElement T>
+Extended Exactly(T i) {
+  return {Extended::Finite, ExactInteger(i)};
+}
+
+// A divisor for a double dividend d: small ones, for the fractions of d and its halves; one near d or d / 2;
+// or any.
+template <IntegerElement T>
+T DivisorFor(IntegerArguments& arguments, double d) {
+  switch (arguments.Between(0, 2)) {
+    case 0: return static_cast<T>(arguments.Between(std::is_signed_v<T> ? -10 : 0, 10));
+    case 1: return arguments.Near<T>(std::ldexp(d, -arguments.Between(0, 1)));
+    default: return arguments.Integer<T>();
+  }
+}
+
+// A dividend for a double divisor d: a small multiple of d or its neighbours, where remainders are near 0 and
+// near d; one near d; or any.
+template <IntegerElement T>
+T DividendFor(IntegerArguments& arguments, double d) {
+  switch (arguments.Between(0, 2)) {
+    case 0: return arguments.Near<T>(d * arguments.Between(2, 9));
+    case 1: return arguments.Near<T>(d);
+    default: return arguments.Integer<T>();
+  }
+}
+
+TYPED_TEST(SixtyFourBitRules, RdivideRemAndMod) {
+  using T = TypeParam;
+  IntegerArguments arguments;
+  FirstMismatches rdivideRight("Rdivide"), rdivideLeft("Rdivide"), remRight("Rem"), remLeft("Rem");
+  FirstMismatches modRight("Mod"), modLeft("Mod");
+  for (int i = 0; i < count; ++i) {
+    const double d = arguments.Double();
+    const T a = DividendFor<T>(arguments, d), b = DivisorFor<T>(arguments, d);
+    const Extended divisor = Extended::Of(d);  // -0.0 is a zero like +0.0
+    rdivideRight.Expect(IntRdivideFtor{}(a, d), ExactRdivide<T>(Exactly(a), divisor), a, d);
+    remRight.Expect(IntRemFtor{}(a, d), ExactRem<T>(Exactly(a), divisor), a, d);
+    modRight.Expect(IntModFtor{}(a, d), ExactMod<T>(Exactly(a), divisor), a, d);
+    rdivideLeft.Expect(IntRdivideFtor{}(d, b), ExactRdivide<T>(Extended::Of(d), Exactly(b)), d, b);
+    remLeft.Expect(IntRemFtor{}(d, b), ExactRem<T>(Extended::Of(d), Exactly(b)), d, b);
+    modLeft.Expect(IntModFtor{}(d, b), ExactMod<T>(Extended::Of(d), Exactly(b)), d, b);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "int_rules/bitwise.h"
 #include "int_rules/max_min.h"
 #include "int_rules/plus_minus_times.h"
+#include "int_rules/power.h"
+#include "int_rules/rdivide.h"
 #include "int_rules/rem_mod.h"
 #include "support/int_arguments.h"
 #include "support/int_rows.h"
@@ -90,6 +92,36 @@ struct Exact {
   }
 };
 
+// The quotient rounded half away from zero: from 2|a| + |b| over 2|b| in long long, and for the 64-bit
+// types from the remainder against half the divisor, rounded up.
+template <class T>
+T Rdivide(T a, T b) {
+  if (b == 0) return a == 0 ? 0 : std::cmp_greater(a, 0) ? Limits<T>::Max : Limits<T>::Min;
+  const bool negative = std::cmp_less(a, 0) != std::cmp_less(b, 0);
+  if constexpr (!is_64_bit<T>) {
+    const long long x = std::abs(static_cast<long long>(a)), y = std::abs(static_cast<long long>(b));
+    const long long q = (2 * x + y) / (2 * y);
+    return Clamp<T>(negative ? -q : q);
+  }
+  const uint64 x = Magnitude(a), y = Magnitude(b);
+  const uint64 q = x / y + (x % y >= y / 2 + y % 2);  // y = 1 leaves no remainder, so nothing wraps
+  if (negative) return q > Magnitude(Limits<T>::Min) ? Limits<T>::Min : WithSign<T>(q, true);
+  return q > static_cast<uint64>(Limits<T>::Max) ? Limits<T>::Max : static_cast<T>(q);
+}
+
+// a^e for e >= 0 by e multiplications, stopped once the magnitude passes 2^64 - 1 (within 64 steps for
+// |a| >= 2), then clamped. 0^0 = 1.
+template <class T>
+T Power(T a, T e) {
+  const uint64 m = Magnitude(a), k = static_cast<uint64>(e);
+  const bool negative = std::cmp_less(a, 0) && k % 2 == 1;
+  uint64 p = m == 0 && k > 0 ? 0 : 1;
+  bool beyond = false;
+  for (uint64 i = 0; m >= 2 && i < k && !beyond; ++i) beyond = __builtin_mul_overflow(p, m, &p);
+  if (negative) return beyond || p > Magnitude(Limits<T>::Min) ? Limits<T>::Min : WithSign<T>(p, true);
+  return beyond || p > static_cast<uint64>(Limits<T>::Max) ? Limits<T>::Max : static_cast<T>(p);
+}
+
 template <class T>
 void ExpectOneOperandRules(const std::vector<T>& values) {
   FirstMismatches abs("Abs"), sign("Sign"), uminus("Uminus"), bitcmp("Bitcmp");
@@ -105,6 +137,7 @@ template <class T>
 void ExpectTwoOperandRules(const std::vector<std::pair<T, T>>& pairs) {
   FirstMismatches plus("Plus"), minus("Minus"), times("Times"), max("Max"), min("Min");
   FirstMismatches bitand_("Bitand"), bitor_("Bitor"), bitxor_("Bitxor"), rem("Rem"), mod("Mod");
+  FirstMismatches rdivide("Rdivide"), power("Power"), checked("PowerChecked"), rejected("PowerChecked throws");
   for (const auto& [a, b] : pairs) {
     plus.Expect(IntPlusFtor{}(a, b), Exact<T>::Plus(a, b), a, b);
     minus.Expect(IntMinusFtor{}(a, b), Exact<T>::Minus(a, b), a, b);
@@ -117,6 +150,19 @@ void ExpectTwoOperandRules(const std::vector<std::pair<T, T>>& pairs) {
     bitxor_.Expect(IntBitxorFtor{}(a, b), static_cast<T>(x ^ y), a, b);
     rem.Expect(IntRemFtor{}(a, b), Exact<T>::Rem(a, b), a, b);
     mod.Expect(IntModFtor{}(a, b), Exact<T>::Mod(a, b), a, b);
+    rdivide.Expect(IntRdivideFtor{}(a, b), Rdivide(a, b), a, b);
+    if (std::cmp_less(b, 0)) {  // the plain power is never given a negative exponent
+      bool threw = false;
+      try {
+        IntPowerCheckedFtor{}(a, b);
+      } catch (const scalarPowerError&) {
+        threw = true;
+      }
+      rejected.Expect(threw, true, a, b);
+    } else {
+      power.Expect(IntPowerFtor{}(a, b), Power(a, b), a, b);
+      checked.Expect(IntPowerCheckedFtor{}(a, b), Power(a, b), a, b);
+    }
   }
 }
 
@@ -220,6 +266,108 @@ TEST(SameTypeRules, SaturationAndSigns) {
   ExpectCalls("Mod", &SameType<IntModFtor, uint16_t>, {{{7, 0}, 7, ""}});
   ExpectCalls("Mod", &SameType<IntModFtor, int32_t>, {
       {{-2147483647 - 1, 2147483647}, 2147483646, "r + b stays inside"},
+  });
+}
+
+TEST(SameTypeRules, RdivideRoundsAndSaturates) {
+  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
+  ExpectCalls("Rdivide", &SameType<IntRdivideFtor, int8_t>, {
+      {{7, 2}, 4, "3.5 away from zero"},
+      {{-7, 2}, -4, ""},
+      {{7, -2}, -4, ""},
+      {{-7, -2}, 4, ""},
+      {{5, 3}, 2, ""},
+      {{4, 3}, 1, ""},
+      {{-128, -1}, 127, "would trap in 32 bits"},
+      {{-128, 2}, -64, ""},
+      {{-128, 127}, -1, ""},
+      {{127, -128}, -1, "a remainder of half the range"},
+      {{-128, -128}, 1, ""},
+      {{5, 0}, 127, ""},
+      {{-5, 0}, -128, ""},
+      {{0, 0}, 0, ""},
+  });
+  ExpectCalls("Rdivide", &SameType<IntRdivideFtor, uint8_t>, {
+      {{5, 2}, 3, "halves up"},
+      {{128, 255}, 1, ""},
+      {{127, 255}, 0, ""},
+      {{255, 254}, 1, ""},
+      {{255, 0}, 255, ""},
+      {{0, 0}, 0, ""},
+  });
+  ExpectCalls("Rdivide", &SameType<IntRdivideFtor, uint32_t>, {
+      {{4294967295u, 2}, 2147483648u, ""},
+      {{4294967294u, 4294967295u}, 1, "twice the remainder does not fit 32 bits"},
+  });
+  ExpectCalls("Rdivide", &SameType<IntRdivideFtor, long long>, {
+      {{int64_min, -1}, 0x7FFFFFFFFFFFFFFF, "would trap"},
+      {{int64_min, 2}, -0x4000000000000000, ""},
+      {{int64_min, 0x7FFFFFFFFFFFFFFF}, -1, ""},
+      {{3, 2}, 2, ""},
+      {{-3, 2}, -2, ""},
+  });
+  ExpectCalls("Rdivide", &SameType<IntRdivideFtor, unsigned long long>, {
+      {{0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFE}, 1, ""},
+      {{0xFFFFFFFFFFFFFFFE, 0xFFFFFFFFFFFFFFFF}, 1, "twice the remainder does not fit 64 bits"},
+      {{0xFFFFFFFFFFFFFFFF, 2}, 0x8000000000000000, ""},
+  });
+}
+
+TEST(SameTypeRules, PowerIsTheExactPowerClamped) {
+  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1, int64_max = 0x7FFFFFFFFFFFFFFF;
+  ExpectCalls("Power", &SameType<IntPowerFtor, int8_t>, {
+      {{0, 0}, 1, "0^0"},
+      {{2, 6}, 64, ""},
+      {{2, 7}, 127, ""},
+      {{-2, 7}, -128, "exactly MIN"},
+      {{-2, 8}, 127, ""},
+      {{-3, 5}, -128, ""},
+      {{-1, 127}, -1, ""},
+      {{5, 127}, 127, ""},
+  });
+  ExpectCalls("Power", &SameType<IntPowerFtor, uint8_t>, {
+      {{2, 8}, 255, ""},
+      {{0, 0}, 1, ""},
+      {{0, 255}, 0, ""},
+      {{16, 2}, 255, ""},
+  });
+  ExpectCalls("Power", &SameType<IntPowerFtor, uint32_t>, {
+      {{7, 0}, 1, ""},
+      {{3, 20}, 3486784401u, ""},
+      {{3, 21}, 4294967295u, ""},
+      {{2, 4294967295u}, 4294967295u, "every exponent bit"},
+      {{1, 4294967295u}, 1, ""},
+  });
+  ExpectCalls("Power", &SameType<IntPowerFtor, int32_t>, {
+      {{-2, 31}, -2147483647 - 1, ""},
+      {{2, 31}, 2147483647, ""},
+      {{-1, 2147483647}, -1, ""},
+      {{46341, 2}, 2147483647, "46341^2 = 2^31 + 4633"},
+      {{-46340, 2}, 2147395600, ""},
+  });
+  ExpectCalls("Power", &SameType<IntPowerFtor, long long>, {
+      {{-1, 0x4000000000000000}, 1, ""},
+      {{-1, 0x4000000000000001}, -1, ""},
+      {{2, 62}, 0x4000000000000000, ""},
+      {{2, 63}, int64_max, ""},
+      {{-2, 63}, int64_min, "exactly MIN"},
+      {{int64_min, 1}, int64_min, ""},
+      {{int64_min, 2}, int64_max, ""},
+      {{3, 39}, 4052555153018976267, ""},
+      {{3, 40}, int64_max, ""},
+      {{0x100000000, 2}, int64_max, "2^64: a square that does not fit"},
+      {{-3037000499, 2}, 0x7FFFFFFE9EA1DC29, "the largest square below 2^63"},
+      {{-3037000500, 2}, int64_max, "the next"},
+  });
+  ExpectCalls("Power", &SameType<IntPowerFtor, unsigned long long>, {
+      {{2, 63}, 0x8000000000000000, ""},
+      {{2, 64}, 0xFFFFFFFFFFFFFFFF, ""},
+      {{1, 0xFFFFFFFFFFFFFFFF}, 1, ""},
+      {{0, 5}, 0, ""},
+      {{0xFFFFFFFF, 2}, 0xFFFFFFFE00000001, "the largest square below 2^64"},
+      {{0x100000000, 2}, 0xFFFFFFFFFFFFFFFF, ""},
+      {{3, 40}, 12157665459056928801ull, "exact, where a double would round"},
+      {{3, 41}, 0xFFFFFFFFFFFFFFFF, ""},
   });
 }
 
