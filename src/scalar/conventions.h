@@ -48,8 +48,8 @@ struct ScalarTraits {
 };
 
 // Below this high word, for |x| below about 2^-28, x^2 is under 2^-56 and cannot reach the last place of a
-// double beside 1: exp returns 1 + x, and sinh, atanh and tan return x. The float word is 3.7253e-09, 2^-28
-// to five figures, rounded to float: 22 units in the last place above 2^-28.
+// double beside 1: exp returns 1 + x, and sinh, atanh and tan return x.
+// The float word is 3.7253e-09, 2^-28 to five figures, rounded to float: 22 ulps above 2^-28.
 template <class T>
 constexpr int32_t negligible_square_word = by_type<T>(0x31800016, 0x3E300000);
 

@@ -157,9 +157,12 @@ inline T PowerOfMagnitude(T x, T y) {
 
   Split<T> log2x;
   if (magnitude_word(y) > by_type<T>(0x4D000000, 0x41E00000)) {  // |y| > 2^27, 2^31
-    // Only an x very near 1 stays in range, and no double does once |y| exceeds 2^64.
+    // Only an x very near 1 stays in range, and no double does once |y| exceeds 2^64. The words bound x
+    // within about 2^-20 of 1: from 0.99999905 to 1.0000010 in float, 0.99999952 to 1.0000010 in double.
+    constexpr int32_t below_one_word = by_type<T>(0x3F7FFFF0, 0x3FEFFFFF);
+    constexpr int32_t above_one_word = by_type<T>(0x3F800008, 0x3FF00000);
     const int32_t hx = high_word(x);
-    if (hx < by_type<T>(0x3F7FFFF0, 0x3FEFFFFF) || hx > by_type<T>(0x3F800008, 0x3FF00000) ||
+    if (hx < below_one_word || hx > above_one_word ||
         (!is_float<T> && magnitude_word(y) > word_of<T>(0x1p64))) {
       return (x > 1) == (y > 0) ? ScalarTraits<T>::Infinity : 0;
     }
