@@ -1,6 +1,5 @@
-// Method: reduce x to k * ln2 + r with |r| <= ln2 / 2, holding r as hi - lo; the head of ln2 is short enough
-// for k times it to be exact. A rational approximation gives e^r or e^r - 1, and k goes into the exponent
-// field.
+// Method: reduce x to k * ln2 + r with |r| <= ln2 / 2, holding r as hi - lo, with k times the head of ln2
+// exact. A rational approximation gives e^r or e^r - 1, and k goes into the exponent field.
 //
 // Largest float errors over every float: exp 1.0 ulp, expm1 0.8 ulps.
 #include "scalar/exp.h"
