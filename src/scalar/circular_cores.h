@@ -100,15 +100,16 @@ inline T TanCore(T x, T y, int32_t k) {
           0x3EFB2A7074BF7AD4,  // 2.590730518636337e-05
       });
   constexpr T pio4_hi = ScalarTraits<T>::Pi / 4;
-  constexpr T pio4_lo = constant<T>(0xB2BBBD2E, 0x3C81A62633145C07);  // -2.1855694e-08, 3.061616997868383e-17
+  constexpr T pio4_lo = ScalarTraits<T>::PiTail / 4;
+  constexpr int32_t reflect_word = by_type<T>(0x3F2CA57A, 0x3FE59428);  // 0.6744, 0.67433548
 
   const int32_t hx = magnitude_word(x);
-  if (hx < by_type<T>(0x31800016, 0x3E300000)) {  // |x| below about 2^-28
+  if (hx < negligible_square_word<T>) {
     if (k == 1) return x;
     if (x == 0) return ScalarTraits<T>::Infinity;
     return is_float<T> ? -1 / x : NegativeReciprocal(x, y);
   }
-  const bool reflected = hx >= by_type<T>(0x3F2CA57A, 0x3FE59428);
+  const bool reflected = hx >= reflect_word;
   const T sign = CopySign<T>(1, x);
   if (reflected) {
     x = (pio4_hi - sign * x) + (pio4_lo - sign * y);

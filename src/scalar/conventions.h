@@ -39,10 +39,19 @@ struct ScalarTraits {
       constant<T>(0x7F7FFFFF, 0x7FEFFFFFFFFFFFFF);                       // 3.4028235e+38, 1.7976931e+308
   static constexpr T Ln2 = constant<T>(0x3F317218, 0x3FE62E42FEFA39EF);  // 0.6931472, 0.6931471805599453
   static constexpr T Pi = constant<T>(0x40490FDB, 0x400921FB54442D18);   // 3.1415927, 3.141592653589793
+  // pi - Pi, so that Pi + PiTail carries pi to about twice the precision of T.
+  static constexpr T PiTail = constant<T>(0xB3BBBD2E, 0x3CA1A62633145C07);  // -8.742278e-08, 1.2246468e-16
+  static constexpr T InvLn2 = constant<T>(0x3FB8AA3B, 0x3FF71547652B82FE);  // 1.442695, 1.4426950408889634
   static constexpr T Infinity = constant<T>(0x7F800000, 0x7FF0000000000000);
   // The library NaN: quiet, sign bit set, empty payload; also what the processor gives for 0/0.
   static constexpr T NaN = constant<T>(0xFFC00000, 0xFFF8000000000000);
 };
+
+// Below this high word, for |x| below about 2^-28, x^2 is under 2^-56 and cannot reach the last place of a
+// double beside 1: exp returns 1 + x, and sinh, atanh and tan return x.
+// The float word is 3.7253e-09, 2^-28 to five figures, rounded to float: 22 ulps above 2^-28.
+template <class T>
+constexpr int32_t negligible_square_word = by_type<T>(0x31800016, 0x3E300000);
 
 template <class T>
 inline T CopySign(T x, T y) {

@@ -22,7 +22,8 @@ struct ScaledInteger {
   Bits<T> ToBits() const {
     if (significand == 0) return 0;
     const int shift = std::min(std::countl_zero(significand) - spare_bits<T>, scale);
-    return (static_cast<Bits<T>>(scale - shift) << fraction_bits<T>) + (significand << shift);
+    const Bits<T> exponentField = static_cast<Bits<T>>(scale - shift) << fraction_bits<T>;
+    return exponentField + (significand << shift);
   }
 
   int scale;

@@ -1,4 +1,6 @@
-// The float kernels against the double kernels rounded to float, over a million arguments each.
+// The float kernels against the double kernels rounded to float, over a million arguments each. A bound
+// counts the steps between the two results on this sample; the method comments in src/scalar give the largest
+// error against the exact result over every float, in ulps.
 #include <algorithm>
 #include <cmath>
 
