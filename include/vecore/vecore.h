@@ -7,6 +7,7 @@
 
 #ifdef __cplusplus
 #include "vecore/float_binary.h"
+#include "vecore/float_unary.h"
 #include "vecore/int_rules.h"
 #endif
 

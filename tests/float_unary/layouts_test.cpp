@@ -1,0 +1,118 @@
+// Every one-operand export against its element rule, bit for bit, over strides, alignments, in place, real
+// inputs of the split forms and lengths.
+#include <optional>
+#include <vector>
+
+#include "float_unary/forms.h"
+#include "float_unary/unary_forms.h"
+#include "support/layouts.h"
+#include "support/rows.h"
+
+namespace ve::test {
+namespace {
+
+struct Case {
+  UnaryFamily family;
+  KernelPair rule;  // takes (re, im); a real input has im = +0, and a real kernel reads x = re only
+  std::optional<double> exitBelow = std::nullopt;  // the element stops a real form when x is below this
+  bool alsoRealInput = false;                      // run the split form with a null inIm too
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << std::get<0>(c.family).name; }
+
+template <class T>
+std::vector<T> RunRule(const KernelPair& rule, Element<T> x) {
+  if constexpr (is_float<T>) {
+    return rule.forFloat({x.re, x.im});
+  } else {
+    return rule.forDouble({x.re, x.im});
+  }
+}
+
+// A real result in a complex output has the imaginary part +0.
+template <class T>
+ElementRule<T, T> ElementRuleOf(const Case& c) {
+  return [&c](Element<T> x) -> std::optional<Element<T>> {
+    if (c.exitBelow && x.re < *c.exitBelow) return std::nullopt;
+    const std::vector<T> results = RunRule(c.rule, x);
+    return Element<T>{results[0], results.size() > 1 ? results[1] : T{0}};
+  };
+}
+
+using EveryUnaryLayout = testing::TestWithParam<Case>;
+
+TEST_P(EveryUnaryLayout, FollowsTheElementRule) {
+  const Case& c = GetParam();
+  const auto expect = [&c]<class T>(const Export<T, T>& form) {
+    ExpectRuleInEveryLayout(form, ElementRuleOf<T>(c), c.alsoRealInput ? 1 : 0);
+  };
+  std::apply([&](const auto&... forms) { (expect(forms), ...); }, c.family);
+}
+
+// ---- The forms on a rule of their own that has every call form: the square, with a domain exit below -8
+
+struct SquareRule {
+  static auto Real(auto x) { return x * x; }
+  static auto RealPacked(auto x) { return x * x; }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) {
+    *outRe = re * re - im * im;
+    *outIm = (re + re) * im;
+  }
+  static void ComplexPacked(auto... parts) { Complex(parts...); }
+  static auto RealOfComplex(auto re, auto im) { return re * re + im * im; }
+  static bool LeavesRealDomain(auto x) { return x < -8; }
+};
+
+// The same without the domain exit and the packed forms.
+struct PlainSquareRule {
+  static auto Real(auto x) { return x * x; }
+  static void Complex(auto... parts) { SquareRule::Complex(parts...); }
+};
+
+template <class T>
+using SquareFtor = MixedPrecisionAdapter<SquareRule, T, T>;
+template <class T>
+using PlainSquareFtor = MixedPrecisionAdapter<PlainSquareRule, T, T>;
+
+VE_DEFINE_UNARY_REAL_FORM(PackedSquare, SquareFtor);
+VE_DEFINE_UNARY_REAL_FORM(PlainSquare, PlainSquareFtor);
+VE_DEFINE_DOMAIN_EXIT_REAL_FORM(SquareAboveMinusEight, SquareFtor);
+VE_DEFINE_UNARY_SPLIT_FORM(SquareAboveMinusEight, SquareFtor);
+VE_DEFINE_UNARY_SPLIT_FORM(PlainSquare, PlainSquareFtor);
+VE_DEFINE_COMPLEX_TO_REAL_SPLIT_FORM(SquaredMagnitude, SquareFtor);
+VE_DEFINE_UNARY_INTERLEAVED_FORM(InterleavedSquare, ComplexToComplex, SquareFtor);
+VE_DEFINE_UNARY_INTERLEAVED_FORM(InterleavedSquaredMagnitude, ComplexToReal, SquareFtor);
+VE_DEFINE_UNARY_INTERLEAVED_FORM(InterleavedSquareRC, RealToComplex, SquareFtor);
+VE_DEFINE_UNARY_INTERLEAVED_FORM(InterleavedRealSquareRC, RealRuleToComplex, SquareFtor);
+
+template <class T>
+T SquareOf(T x) {
+  return x * x;
+}
+template <class T>
+void ComplexSquareOf(T re, T im, T* outRe, T* outIm) {
+  *outRe = re * re - im * im;
+  *outIm = (re + re) * im;
+}
+template <class T>
+T SquaredMagnitudeOf(T re, T im) {
+  return re * re + im * im;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, EveryUnaryLayout,
+    testing::Values(
+        Case{UNARY_REAL_FORM(PackedSquare), KERNEL(SquareOf)},
+        Case{UNARY_REAL_FORM(PlainSquare), KERNEL(SquareOf)},
+        Case{UNARY_REAL_FORM(SquareAboveMinusEight), KERNEL(SquareOf), -8},
+        Case{NULL_OUT_IM_SPLIT_FORM(SquareAboveMinusEight), KERNEL(SquareOf), -8, true},
+        Case{UNARY_SPLIT_FORM(SquareAboveMinusEight), KERNEL(ComplexSquareOf), std::nullopt, true},
+        Case{UNARY_SPLIT_FORM(PlainSquare), KERNEL(ComplexSquareOf)},
+        Case{COMPLEX_TO_REAL_SPLIT_FORM(SquaredMagnitude), KERNEL(SquaredMagnitudeOf)},
+        Case{INTERLEAVED_FORM(InterleavedSquare), KERNEL(ComplexSquareOf)},
+        Case{COMPLEX_TO_REAL_INTERLEAVED_FORM(InterleavedSquaredMagnitude), KERNEL(SquaredMagnitudeOf)},
+        Case{RC_FORM(InterleavedSquareRC), KERNEL(ComplexSquareOf), std::nullopt, false},
+        Case{RC_FORM(InterleavedRealSquareRC), KERNEL(SquareOf)}));
+
+}  // namespace
+}  // namespace ve::test
