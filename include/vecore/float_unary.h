@@ -41,6 +41,43 @@
 
 namespace ve {}  // namespace ve
 
+namespace ve {
+
+// Inverse reciprocal functions: acot x = atan(1/x), acoth x = atanh(1/x), acsc x = asin(1/x),
+// acsch x = asinh(1/x), asec x = acos(1/x), asech x = acosh(1/x), with 1/x rounded to T. The real forms of
+// Acoth, Acsc and Asec stop at |x| < 1 (both zeros included), that of Asech at x < 0 or x > 1; Asech gives
+// +Inf for -0 as for +0. The split forms of those four test their pointers; Acot and Acsch need all four.
+VE_DECLARE_TWO_ARRAYS(void, Acot);
+VE_DECLARE_UNARY_SPLIT(Acot);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Acoth);
+VE_DECLARE_UNARY_SPLIT(Acoth);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Acsc);
+VE_DECLARE_UNARY_SPLIT(Acsc);
+VE_DECLARE_TWO_ARRAYS(void, Acsch);
+VE_DECLARE_UNARY_SPLIT(Acsch);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Asec);
+VE_DECLARE_UNARY_SPLIT(Asec);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Asech);
+VE_DECLARE_UNARY_SPLIT(Asech);
+
+// Reciprocal circular and hyperbolic functions: cot x = 1/tan x, coth x = 1/tanh x, csc x = 1/sin x,
+// csch x = 1/sinh x, sec x = 1/cos x, sech x = 1/cosh x, one division of 1 by the function's value in T.
+// No domain exit; the split forms need all four pointers and return 0.
+VE_DECLARE_TWO_ARRAYS(void, Cot);
+VE_DECLARE_UNARY_SPLIT(Cot);
+VE_DECLARE_TWO_ARRAYS(void, Coth);
+VE_DECLARE_UNARY_SPLIT(Coth);
+VE_DECLARE_TWO_ARRAYS(void, Csc);
+VE_DECLARE_UNARY_SPLIT(Csc);
+VE_DECLARE_TWO_ARRAYS(void, Csch);
+VE_DECLARE_UNARY_SPLIT(Csch);
+VE_DECLARE_TWO_ARRAYS(void, Sec);
+VE_DECLARE_UNARY_SPLIT(Sec);
+VE_DECLARE_TWO_ARRAYS(void, Sech);
+VE_DECLARE_UNARY_SPLIT(Sech);
+
+}  // namespace ve
+
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT
 
