@@ -7,7 +7,11 @@
 //   w with Im 0     -> (1 / Re w, +0)
 //   w with Re 0     -> (+0, -1 / Im w), also when Im w is NaN
 //   |Re w| = |Im w| -> signed halves over |Re w|: zeros for two infinities
-// The error is that of the forward kernel plus at most about three roundings of the division.
+// Error over z with both parts in [1/8, 8) in size, each part in ulps of itself (cot and coth: of |result|,
+// since the tangents' small part carries the rounding of the large one near tan z = +-i):
+//              cot   coth  csc   csch  sec   sech
+//   float      3.8   3.9   6.0   6.1   6.2   5.7
+//   double     4.3   4.4   6.0   6.3   6.0   5.9
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
 
 #include "scalar/circular.h"
