@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
+#include "float_unary/elementary/complex_reciprocal_kernels.h"
 #include "float_unary/elementary/log2.h"
 #include "scalar/circular.h"
 #include "scalar/complex_arithmetic.h"
@@ -90,6 +92,18 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexAsinhKernel), 0x8E0E4A67, 0xFB51B6FC},
       {KERNEL(ComplexAcoshKernel), 0x3E4D1595, 0x89385A54},
       {KERNEL(ComplexAtanhKernel), 0x68B98BFF, 0x42AFE0EF},
+      {KERNEL(ComplexCotKernel), 0x4B1F8D77, 0xA6A6AD01},
+      {KERNEL(ComplexCothKernel), 0x8DFBAD49, 0x624C184B},
+      {KERNEL(ComplexCscKernel), 0x97EEADF8, 0x0A2B568A},
+      {KERNEL(ComplexCschKernel), 0x74E83D9F, 0x32DCEC33},
+      {KERNEL(ComplexSecKernel), 0x4291E3DC, 0x4970D3EC},
+      {KERNEL(ComplexSechKernel), 0x09732796, 0x0EED1F3C},
+      {KERNEL(ComplexAcotKernel), 0x33E3DDD0, 0x862F9537},
+      {KERNEL(ComplexAcothKernel), 0x40500A77, 0x6B408BFA},
+      {KERNEL(ComplexAcscKernel), 0x34078B06, 0x1488AFEA},
+      {KERNEL(ComplexAcschKernel), 0x199044BB, 0x34298A7E},
+      {KERNEL(ComplexAsecKernel), 0xBDB6CB68, 0xF7FE3545},
+      {KERNEL(ComplexAsechKernel), 0x51C2DEF3, 0x9B3CC4BF},
   };
   for (const auto& [kernel, floatDigest, doubleDigest] : rows) {
     const std::pair got(Digest(kernel.forFloat), Digest(kernel.forDouble));
