@@ -161,8 +161,8 @@ TEST(InverseReciprocal, StopsAtTheFirstElementOutsideTheDomain) {
 }
 
 // Each complex kernel is the inverse kernel at the reciprocal w: rows of z with the w they take.
-template <class T>
-void ExpectAtReciprocal(const KernelPair& kernel, void (*inverse)(T, T, T*, T*)) {
+template <class T, class Inverse>
+void ExpectAtReciprocal(const KernelPair& kernel, Inverse inverse) {
   const std::vector<std::pair<std::vector<double>, std::vector<double>>> zAndW = {
       {{-0.0, 3}, {0, -1.0 / 3}},   // the real part of w is +0 although re is -0
       {{inf, -inf}, {0, 0}},        // equal infinities give zeros, not NaNs
@@ -186,12 +186,12 @@ void ExpectAtReciprocal(const KernelPair& kernel, void (*inverse)(T, T, T*, T*))
 
 template <class T>
 void ExpectEveryKernelAtReciprocal() {
-  ExpectAtReciprocal<T>(KERNEL(ComplexAcotKernel), ComplexAtanKernel<T>);
-  ExpectAtReciprocal<T>(KERNEL(ComplexAcothKernel), ComplexAtanhKernel<T>);
-  ExpectAtReciprocal<T>(KERNEL(ComplexAcscKernel), ComplexAsinKernel<T>);
-  ExpectAtReciprocal<T>(KERNEL(ComplexAcschKernel), ComplexAsinhKernel<T>);
-  ExpectAtReciprocal<T>(KERNEL(ComplexAsecKernel), ComplexAcosKernel<T>);
-  ExpectAtReciprocal<T>(KERNEL(ComplexAsechKernel), ComplexAcoshKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAcotKernel), &ComplexAtanKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAcothKernel), &ComplexAtanhKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAcscKernel), &ComplexAsinKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAcschKernel), &ComplexAsinhKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAsecKernel), &ComplexAcosKernel<T>);
+  ExpectAtReciprocal<T>(KERNEL(ComplexAsechKernel), &ComplexAcoshKernel<T>);
 }
 
 TEST(InverseReciprocal, ComplexKernelsTakeTheReciprocal) {
