@@ -214,7 +214,7 @@ TEST(InverseReciprocal, ComplexKernelsAtSpecialValues) {
       {{2, -0.0}, {about(0.48121182505960347), 0}, "asinh 0.5"},
   });
   ExpectBoth(KERNEL(ComplexAsechKernel), {
-      {{-0.0, 0}, {inf, pi}, "not mended: the complex acosh of -Inf"},
+      {{-0.0, 0}, {inf, pi}, "the complex acosh of 1/-0 = -Inf, unlike the real form"},
       {{0, 0}, {inf, 0}},
       {{1, 0}, {0, 0}},
   });

@@ -11,6 +11,7 @@
 namespace ve::test {
 namespace {
 
+// 1 / tan x in both loops, not the cotangent of the tangent's reduction.
 template <class T>
 T CotOf(T x) {
   return 1 / TanKernel(x);

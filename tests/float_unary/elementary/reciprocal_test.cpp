@@ -4,7 +4,6 @@
 
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
 #include "float_unary/one_element.h"
-#include "scalar/circular.h"
 #include "support/rows.h"
 #include "vecore/float_unary.h"
 
@@ -59,24 +58,6 @@ TEST(Reciprocal, RealFormsAtSpecialValues) {
       {{1000}, {0, 0}, "cosh overflows"},
       {{-1000}, {0, 0}},
   });
-}
-
-// The cotangent is 1 / tan x also in odd quadrants, where the tangent's own reduction could give -1/tan
-// directly: the bits must be those of the division.
-template <class T>
-void ExpectCotIsOneOverTan() {
-  for (T x : {T{2}, T{-2}, T{5}, T{1e6}, T{100}, static_cast<T>(pi / 2)}) {
-    T out[5], in[5] = {x, x, x, x, x};
-    Cot<T>(out, in, 1, 1, 5);
-    for (T got : out) EXPECT_TRUE(Matches(got, 1 / TanKernel(x))) << Describe(x);
-    Cot<T>(out, in, 2, 2, 2);
-    EXPECT_TRUE(Matches(out[0], 1 / TanKernel(x))) << "strided, " << Describe(x);
-  }
-}
-
-TEST(Reciprocal, CotIsOneOverTan) {
-  ExpectCotIsOneOverTan<float>();
-  ExpectCotIsOneOverTan<double>();
 }
 
 TEST(Reciprocal, SplitFormsAtSpecialValues) {
