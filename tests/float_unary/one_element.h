@@ -31,7 +31,7 @@ void NullOutImSplitFormOn(Form form, T x, T* out, T* left) {
   *left = static_cast<T>(form(out, nullptr, &x, nullptr, 1, 1, 1));
 }
 
-// The split form on (re, im), which must return 0; with a null inIm for real input.
+// The split form on (re, im), and with a null inIm on x: both must return 0.
 template <class T, class Form>
 void SplitFormOn(Form form, T re, T im, T* outRe, T* outIm) {
   EXPECT_EQ(form(outRe, outIm, &re, &im, 1u, 1u, 1u), 0u);
@@ -45,12 +45,14 @@ void NullInImSplitFormOn(Form form, T x, T* outRe, T* outIm) {
 // Name<T> as one callable: its real and split overloads share the name.
 #define VE_TEST_FORMS_OF(Name, T) [](auto... arguments) { return Name<T>(arguments...); }
 
-#define VE_TEST_ON_ONE_ELEMENT(Caller, Name)                                                         \
-  ve::test::KernelPair(                                                                              \
-      #Name,                                                                                         \
-      [](float a, float* r0, float* r1) { ve::test::Caller<float>(VE_TEST_FORMS_OF(Name, float), a, r0, r1); }, \
-      [](double a, double* r0, double* r1) {                                                         \
-        ve::test::Caller<double>(VE_TEST_FORMS_OF(Name, double), a, r0, r1);                         \
+#define VE_TEST_ON_ONE_ELEMENT(Caller, Name)                                          \
+  ve::test::KernelPair(                                                               \
+      #Name,                                                                          \
+      [](float a, float* r0, float* r1) {                                             \
+        ve::test::Caller<float>(VE_TEST_FORMS_OF(Name, float), a, r0, r1);            \
+      },                                                                              \
+      [](double a, double* r0, double* r1) {                                          \
+        ve::test::Caller<double>(VE_TEST_FORMS_OF(Name, double), a, r0, r1);          \
       })
 
 // Each takes a row's arguments and gives (result, count left), or (re, im).
