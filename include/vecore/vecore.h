@@ -8,6 +8,7 @@
 #ifdef __cplusplus
 #include "vecore/exceptions.h"
 #include "vecore/float_binary.h"
+#include "vecore/float_unary.h"
 #include "vecore/int_rules.h"
 #endif
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <type_traits>
 
 #include "common/element_loops.h"
@@ -10,13 +9,6 @@
 #include "common/packed.h"
 
 namespace ve {
-
-// Whether two contiguous arrays of n elements share no memory.
-template <class T, class U>
-inline bool AreDisjoint(const T* p, const U* q, size_t n) {
-  const auto address = [](const void* element) { return reinterpret_cast<uintptr_t>(element); };
-  return address(p + n) <= address(q) || address(q + n) <= address(p);
-}
 
 // Mixed float and double arrays go two elements at a time when op has a packed double form. A pair is read
 // before either result is written, so an output that overlaps an input is left to the element loop.

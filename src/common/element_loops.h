@@ -3,14 +3,45 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
 
 namespace ve {
+
+// Whether two contiguous arrays of n elements share no memory.
+template <class T, class U>
+inline bool AreDisjoint(const T* p, const U* q, size_t n) {
+  const auto address = [](const void* element) { return reinterpret_cast<uintptr_t>(element); };
+  return address(p + n) <= address(q) || address(q + n) <= address(p);
+}
+
+// Where a loop writes element i of an output array: data + i * stride.
+template <class T>
+struct StridedResult {
+  T* data;
+  size_t stride;
+
+  T* operator[](size_t i) const { return data + i * stride; }
+};
 
 // out[i * outStride] = op(operands[i]...) for i in [first, n), each element finished before the next is read.
 template <class T, class F, class... Operands>
 inline void ApplyToElements(T* out, size_t outStride, size_t first, size_t n, F op, Operands... operands) {
 #pragma GCC unroll 4
   for (size_t i = first; i < n; ++i) out[i * outStride] = op(operands[i]...);
+}
+
+// op(results[i]..., operands[i]...) for i in [first, n), in index order: op writes the results of element i
+// through the pointers, after every operand of that element has been read.
+template <class F, class... Results, class... Operands>
+inline void ApplyThroughResults(std::tuple<Results...> results, size_t first, size_t n, F op,
+                                Operands... operands) {
+  std::apply(
+      [&](auto... result) {
+#pragma GCC unroll 4
+        for (size_t i = first; i < n; ++i) op(result[i]..., operands[i]...);
+      },
+      results);
 }
 
 // Stores op(x...) at result unless x leaves the real domain of op. Returns whether it stored.

@@ -15,8 +15,9 @@ namespace ve {
 inline bool IsAligned16(const void* p) { return reinterpret_cast<uintptr_t>(p) % 16 == 0; }
 inline bool IsAligned16(const void* p, const void* q) { return IsAligned16(p) && IsAligned16(q); }
 
-// Load and Store need 16-byte aligned addresses. Comparisons give a mask: all ones in the lanes where they
-// hold. AndNot(mask, b) keeps b in the lanes outside the mask.
+// Load and Store need 16-byte aligned addresses, LoadUnaligned and StoreUnaligned take any address.
+// Comparisons give a mask: all ones in the lanes where they hold. AndNot(mask, b) keeps b in the lanes
+// outside the mask.
 template <class T>
 struct LaneTraits;
 
@@ -28,6 +29,8 @@ struct LaneTraits<float> {
   static Register Load(const float* p) { return _mm_load_ps(p); }
   static Register Broadcast(float x) { return _mm_set1_ps(x); }
   static void Store(float* p, Register v) { _mm_store_ps(p, v); }
+  static Register LoadUnaligned(const float* p) { return _mm_loadu_ps(p); }
+  static void StoreUnaligned(float* p, Register v) { _mm_storeu_ps(p, v); }
 
   static Register Add(Register a, Register b) { return _mm_add_ps(a, b); }
   static Register Subtract(Register a, Register b) { return _mm_sub_ps(a, b); }
@@ -51,6 +54,8 @@ struct LaneTraits<double> {
   static Register Load(const double* p) { return _mm_load_pd(p); }
   static Register Broadcast(double x) { return _mm_set1_pd(x); }
   static void Store(double* p, Register v) { _mm_store_pd(p, v); }
+  static Register LoadUnaligned(const double* p) { return _mm_loadu_pd(p); }
+  static void StoreUnaligned(double* p, Register v) { _mm_storeu_pd(p, v); }
 
   // Two neighbouring elements of a mixed-precision form, at any address: floats are widened on the way in
   // and rounded on the way out.
@@ -84,6 +89,8 @@ struct LaneTraits<T> {
 
   static Register Load(const T* p) { return _mm_load_si128(reinterpret_cast<const Register*>(p)); }
   static void Store(T* p, Register v) { _mm_store_si128(reinterpret_cast<Register*>(p), v); }
+  static Register LoadUnaligned(const T* p) { return _mm_loadu_si128(reinterpret_cast<const Register*>(p)); }
+  static void StoreUnaligned(T* p, Register v) { _mm_storeu_si128(reinterpret_cast<Register*>(p), v); }
   static Register Broadcast(T x) {
     if constexpr (sizeof(T) == 1) {
       return _mm_set1_epi8(static_cast<char>(x));
@@ -128,6 +135,8 @@ struct Packed {
   static Packed Load(const T* p) { return {Traits::Load(p)}; }
   static Packed Broadcast(T x) { return {Traits::Broadcast(x)}; }
   void Store(T* p) const { Traits::Store(p, v); }
+  static Packed LoadUnaligned(const T* p) { return {Traits::LoadUnaligned(p)}; }
+  void StoreUnaligned(T* p) const { Traits::StoreUnaligned(p, v); }
 
   static Packed LoadPair(const auto* p) requires std::same_as<T, double> { return {Traits::LoadPair(p)}; }
   void StorePair(float* p) const requires std::same_as<T, double> { Traits::StorePair(p, v); }
@@ -151,6 +160,14 @@ struct Packed {
   // a in the lanes of the mask, b in the others.
   friend Packed Select(Packed mask, Packed a, Packed b) {
     return {Traits::Or(Traits::And(mask.v, a.v), Traits::AndNot(mask.v, b.v))};
+  }
+
+  // The sign bit cleared or inverted, every other bit kept: NaNs too.
+  friend Packed ClearSign(Packed a) requires std::floating_point<T> {
+    return {Traits::AndNot(Traits::Broadcast(T{-0.0}), a.v)};
+  }
+  friend Packed FlipSign(Packed a) requires std::floating_point<T> {
+    return {Traits::Xor(Traits::Broadcast(T{-0.0}), a.v)};
   }
 
   friend Packed LessEqual(Packed a, Packed b) requires OrderedLanes<Traits> {

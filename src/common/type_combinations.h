@@ -1,5 +1,6 @@
-// The combinations of element types that the floating-point two-operand families are exported for, written
-// once: (result, first operand, second operand). The instantiation lists and the tests expand this list.
+// The element types that the floating-point families are exported for, written once: (result, first operand,
+// second operand) for two operands, and one type for one operand, which is also the result's. The
+// instantiation lists and the tests expand these lists.
 #pragma once
 
 // Expands to Apply(T, A, B, extra...) for each combination, with Join() between two of them: VE_SEMICOLON for
@@ -10,6 +11,11 @@
   Apply(float, float, double, __VA_ARGS__) Join()    \
   Apply(float, double, float, __VA_ARGS__) Join()    \
   Apply(double, double, double, __VA_ARGS__)
+
+// Apply(T, extra...) for each type of the one-operand families.
+#define VE_FLOAT_TYPES(Apply, Join, ...) \
+  Apply(float, __VA_ARGS__) Join()       \
+  Apply(double, __VA_ARGS__)
 // clang-format on
 
 #define VE_SEMICOLON() ;

@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
+#include "float_unary/elementary/complex_reciprocal_kernels.h"
 #include "float_unary/elementary/log2.h"
 #include "scalar/circular.h"
 #include "scalar/complex_arithmetic.h"
@@ -227,6 +229,18 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexAsinhKernel), 2, 0x8E0E4A67, 0xFB51B6FC},
       {KERNEL(ComplexAcoshKernel), 2, 0x3E4D1595, 0x89385A54},
       {KERNEL(ComplexAtanhKernel), 2, 0x68B98BFF, 0x42AFE0EF},
+      {KERNEL(ComplexCotKernel), 2, 0x4B1F8D77, 0xA6A6AD01},
+      {KERNEL(ComplexCothKernel), 2, 0x8DFBAD49, 0x624C184B},
+      {KERNEL(ComplexCscKernel), 2, 0x97EEADF8, 0x0A2B568A},
+      {KERNEL(ComplexCschKernel), 2, 0x74E83D9F, 0x32DCEC33},
+      {KERNEL(ComplexSecKernel), 2, 0x4291E3DC, 0x4970D3EC},
+      {KERNEL(ComplexSechKernel), 2, 0x09732796, 0x0EED1F3C},
+      {KERNEL(ComplexAcotKernel), 2, 0x33E3DDD0, 0x862F9537},
+      {KERNEL(ComplexAcothKernel), 2, 0x40500A77, 0x6B408BFA},
+      {KERNEL(ComplexAcscKernel), 2, 0x34078B06, 0x1488AFEA},
+      {KERNEL(ComplexAcschKernel), 2, 0x199044BB, 0x34298A7E},
+      {KERNEL(ComplexAsecKernel), 2, 0xBDB6CB68, 0xF7FE3545},
+      {KERNEL(ComplexAsechKernel), 2, 0x51C2DEF3, 0x9B3CC4BF},
   };
   for (const auto& [kernel, arity, floatDigest, doubleDigest] : rows) {
     EXPECT_TRUE(Reproduces(kernel.name, arity, kernel.forFloat, floatDigest));

@@ -79,3 +79,12 @@ std::vector<unsigned int> FewLengths(size_t lanes) {
 }
 
 }  // namespace ve::test::harness
+
+namespace ve::test {
+
+void* UnreadableMemory() {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return harness::GuardedRegion(0).first - page;
+}
+
+}  // namespace ve::test

@@ -1,8 +1,9 @@
 // A differential test of an array export against its element rule, bit for bit, over the layouts that loops
 // treat apart: every stride from 0 to 3 for each array, each array misaligned in turn and all together, the
-// output written over an operand, lengths from 0 to past three vectors, and arrays that end right before an
-// unreadable page or start right after one, so that touching memory outside the n elements stops the test.
-// Every slot that the call may not write, the gaps between strided elements included, must keep its value.
+// (first) output written over an operand, lengths from 0 to past three vectors, and arrays that end right
+// before an unreadable page or start right after one, so that touching memory outside the n elements stops
+// the test. Every slot that the call may not write, the gaps between strided elements included, must keep
+// its value. An export may have several outputs of one type (sine and cosine).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,10 +36,10 @@ struct ArrayArgument {
   unsigned int stride = 0;
 };
 
-// The arguments of one call: the output, the operands in order, and n.
-template <class Out, class... In>
+// The arguments of one call: the outputs, the operands in order, and n.
+template <size_t Outputs, class Out, class... In>
 struct ArrayCall {
-  ArrayArgument<Out> out;
+  std::array<ArrayArgument<Out>, Outputs> out;
   std::tuple<ArrayArgument<In>...> in;
   unsigned int n = 0;
 };
@@ -52,24 +53,27 @@ auto PointersOf(const ArrayArgument<T>& array) {
   }
 }
 
-// An export of any shape with one output and any number of operands, called through its arrays. Forms
-// without a result give 0.
-template <class Out, class... In>
-struct Export {
-  using Call = ArrayCall<Out, In...>;
+// An export of any shape with some outputs of one type and any number of operands, called through its
+// arrays. Forms without a result give 0.
+template <size_t Outputs, class Out, class... In>
+struct ExportWithOutputs {
+  using Call = ArrayCall<Outputs, Out, In...>;
 
-  // f takes the arguments in the order of the exports: the output's pointers (the real part, then the
+  // f takes the arguments in the order of the exports: each output's pointers (the real part, then the
   // imaginary part of a split array), each operand's, one stride per array, and n.
   template <Storage OutStorage, Storage InStorage, class F>
-  static Export Of(std::string name, F f) {
+  static ExportWithOutputs Of(std::string name, F f) {
     return {std::move(name), OutStorage, InStorage, [f](const Call& c) -> unsigned int {
-              const auto pointers = [](const auto&... arrays) {
-                return std::tuple_cat(PointersOf<InStorage>(arrays)...);
+              const auto pointers = [](auto storage) {
+                return [](const auto&... arrays) {
+                  return std::tuple_cat(PointersOf<decltype(storage)::value>(arrays)...);
+                };
               };
               const auto strides = [](const auto&... arrays) { return std::tuple(arrays.stride...); };
-              const auto arguments =
-                  std::tuple_cat(PointersOf<OutStorage>(c.out), std::apply(pointers, c.in),
-                                 std::tuple(c.out.stride), std::apply(strides, c.in), std::tuple(c.n));
+              const auto arguments = std::tuple_cat(
+                  std::apply(pointers(std::integral_constant<Storage, OutStorage>{}), c.out),
+                  std::apply(pointers(std::integral_constant<Storage, InStorage>{}), c.in),
+                  std::apply(strides, c.out), std::apply(strides, c.in), std::tuple(c.n));
               if constexpr (std::is_void_v<decltype(std::apply(f, arguments))>) {
                 std::apply(f, arguments);
                 return 0;
@@ -84,6 +88,9 @@ struct Export {
   std::function<unsigned int(const Call&)> call;
 };
 
+template <class Out, class... In>
+using Export = ExportWithOutputs<1, Out, In...>;
+
 // One element of an array; the imaginary part of a real element is +0.
 template <class T>
 struct Element {
@@ -91,10 +98,17 @@ struct Element {
   T im = 0;
 };
 
-// The element that an export writes for the elements of its operands, or nothing where the element has no
+// What an export writes for one element: one element per output.
+template <size_t Outputs, class Out>
+using Results = std::conditional_t<Outputs == 1, Element<Out>, std::array<Element<Out>, Outputs>>;
+
+// The elements that an export writes for the elements of its operands, or nothing where the element has no
 // real result and the export stops there, returning the number of elements left.
+template <size_t Outputs, class Out, class... In>
+using RuleWithOutputs = std::function<std::optional<Results<Outputs, Out>>(Element<In>...)>;
+
 template <class Out, class... In>
-using ElementRule = std::function<std::optional<Element<Out>>(Element<In>...)>;
+using ElementRule = RuleWithOutputs<1, Out, In...>;
 
 namespace harness {
 
@@ -106,6 +120,13 @@ std::pair<std::byte*, std::byte*> GuardedRegion(size_t part);
 
 // Names the case that runs next, for the message of a fault: a touch of an unreadable page or a null pointer.
 void SetCaseForFaultReport(const std::string& text);
+
+}  // namespace harness
+
+// The start of a page that may be neither read nor written: an argument that a call must leave alone.
+void* UnreadableMemory();
+
+namespace harness {
 
 // n from 0 to past three vectors of `lanes` elements, and one length for unrolled loops to go round twice.
 std::vector<unsigned int> EveryLength(size_t lanes);
@@ -132,29 +153,29 @@ bool SameBits(T a, T b) {
 
 template <size_t Arrays>
 struct Layout {
-  std::array<unsigned int, Arrays> strides{};  // the output's first, then each operand's
+  std::array<unsigned int, Arrays> strides{};  // the outputs' first, then each operand's
   // Elements past a 16-byte boundary on the heap: the real and the imaginary part of each array.
   std::array<size_t, 2 * Arrays> offsets{};
   Placement placement = Placement::Heap;
-  int inPlaceOn = -1;  // the operand that the output overwrites
+  int inPlaceOn = -1;  // the operand that the first output overwrites
   bool everyLength = false;
 
   bool operator==(const Layout&) const = default;
 };
 
-// The layouts of a call with these parts (real and imaginary part of each array, the output's first) and
-// these operands that the output may overwrite. Vector paths need unit or zero strides: those layouts get
-// every length and the misalignments; other strides get the lengths at the edges of a vector.
-template <size_t Arrays>
+// The layouts of a call with these parts (real and imaginary part of each array, the outputs' first) and
+// these operands that the first output may overwrite. Vector paths need unit or zero strides: those layouts
+// get every length and the misalignments; other strides get the lengths at the edges of a vector.
+template <size_t Outputs, size_t Arrays>
 std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
-                                    const std::array<bool, Arrays - 1>& mayOverwrite) {
+                                    const std::array<bool, Arrays - Outputs>& mayOverwrite) {
   using L = Layout<Arrays>;
   std::vector<L> layouts;
   const auto packs = [](const L& layout) {
-    const auto first = layout.strides.begin() + 1;
-    return layout.strides[0] == 1 &&
-           std::all_of(first, layout.strides.end(), [](unsigned int s) { return s <= 1; }) &&
-           std::find(first, layout.strides.end(), 1u) != layout.strides.end();
+    const auto operands = layout.strides.begin() + Outputs;
+    return std::all_of(layout.strides.begin(), operands, [](unsigned int s) { return s == 1; }) &&
+           std::all_of(operands, layout.strides.end(), [](unsigned int s) { return s <= 1; }) &&
+           std::find(operands, layout.strides.end(), 1u) != layout.strides.end();
   };
   // Each stride from 0 to 3: two bits of the code per array.
   const size_t stride_codes = size_t{1} << (2 * Arrays);
@@ -182,12 +203,12 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
       layouts.push_back(layout);
     }
   }
-  for (size_t operand = 0; operand + 1 < Arrays; ++operand) {
+  for (size_t operand = 0; operand < mayOverwrite.size(); ++operand) {
     if (!mayOverwrite[operand]) continue;
     for (auto [shared, others] : {std::pair{1u, 1u}, {1u, 0u}, {2u, 1u}}) {
       L layout;
       layout.strides.fill(others);
-      layout.strides[0] = layout.strides[operand + 1] = shared;
+      layout.strides[0] = layout.strides[Outputs + operand] = shared;
       layout.inPlaceOn = static_cast<int>(operand);
       layout.everyLength = true;
       if (std::find(layouts.begin(), layouts.end(), layout) == layouts.end()) layouts.push_back(layout);
@@ -299,27 +320,31 @@ testing::AssertionResult SameContents(const std::string& array, const Snapshot<T
   return testing::AssertionSuccess();
 }
 
-template <class Out, class... In>
+template <size_t Outputs, class Out, class... In>
 class LayoutTest {
-  static constexpr size_t Arrays = sizeof...(In) + 1;
+  static constexpr size_t Arrays = Outputs + sizeof...(In);
   static constexpr size_t lanes = 16 / std::min({sizeof(Out), sizeof(In)...});
 
  public:
-  LayoutTest(const Export<Out, In...>& form, const ElementRule<Out, In...>& rule)
+  LayoutTest(const ExportWithOutputs<Outputs, Out, In...>& form, const RuleWithOutputs<Outputs, Out, In...>& rule)
       : form_(form), rule_(rule) {}
 
   void ExpectEveryLayout(unsigned int lastRealOperands) {
     const std::vector<unsigned int> every = EveryLength(lanes);
     const std::vector<unsigned int> few = FewLengths(lanes);
     for (unsigned int realOperands = 0; realOperands <= lastRealOperands; ++realOperands) {
-      for (const Layout<Arrays>& layout : Layouts<Arrays>(Parts(realOperands), MayOverwrite(realOperands))) {
+      for (const Layout<Arrays>& layout :
+           Layouts<Outputs, Arrays>(Parts(realOperands), MayOverwrite(realOperands))) {
         if (layout == Layout<Arrays>{layout.strides, {}, Placement::Heap, -1, layout.everyLength}) {
           const std::string text = Describe(layout, realOperands, 0) + ", null pointers";
           SetCaseForFaultReport(text);
-          ASSERT_EQ(CallOnNull(layout, std::index_sequence_for<In...>{}), 0u) << text;
+          ASSERT_EQ(CallOnNull(layout, std::make_index_sequence<Outputs>{}, std::index_sequence_for<In...>{}),
+                    0u)
+              << text;
         }
         for (unsigned int n : layout.everyLength ? every : few) {
-          ASSERT_TRUE(Run(layout, realOperands, n, std::index_sequence_for<In...>{}));
+          ASSERT_TRUE(Run(layout, realOperands, n, std::make_index_sequence<Outputs>{},
+                          std::index_sequence_for<In...>{}));
         }
       }
     }
@@ -328,28 +353,29 @@ class LayoutTest {
  private:
   std::array<bool, 2 * Arrays> Parts(unsigned int realOperands) const {
     std::array<bool, 2 * Arrays> parts{};
-    parts[0] = true;
-    parts[1] = form_.out == Storage::Split;
-    for (size_t k = 1; k < Arrays; ++k) {
+    for (size_t k = 0; k < Arrays; ++k) {
+      const bool output = k < Outputs;
       parts[2 * k] = true;
-      parts[2 * k + 1] = form_.in == Storage::Split && !(realOperands >> (k - 1) & 1);
+      parts[2 * k + 1] = output ? form_.out == Storage::Split
+                                : form_.in == Storage::Split && !(realOperands >> (k - Outputs) & 1);
     }
     return parts;
   }
 
-  std::array<bool, Arrays - 1> MayOverwrite(unsigned int realOperands) const {
-    constexpr std::array<bool, Arrays - 1> same_type = {std::is_same_v<In, Out>...};
-    std::array<bool, Arrays - 1> may{};
-    for (size_t k = 0; k + 1 < Arrays; ++k) {
+  std::array<bool, sizeof...(In)> MayOverwrite(unsigned int realOperands) const {
+    constexpr std::array<bool, sizeof...(In)> same_type = {std::is_same_v<In, Out>...};
+    std::array<bool, sizeof...(In)> may{};
+    for (size_t k = 0; k < may.size(); ++k) {
       may[k] = same_type[k] && form_.in == form_.out && !(realOperands >> k & 1);
     }
     return may;
   }
 
-  template <size_t... K>
-  unsigned int CallOnNull(const Layout<Arrays>& layout, std::index_sequence<K...>) const {
-    return form_.call({{nullptr, nullptr, layout.strides[0]},
-                       {ArrayArgument<In>{nullptr, nullptr, layout.strides[K + 1]}...},
+  template <size_t... J, size_t... K>
+  unsigned int CallOnNull(const Layout<Arrays>& layout, std::index_sequence<J...>,
+                          std::index_sequence<K...>) const {
+    return form_.call({{ArrayArgument<Out>{nullptr, nullptr, layout.strides[J]}...},
+                       {ArrayArgument<In>{nullptr, nullptr, layout.strides[Outputs + K]}...},
                        0});
   }
 
@@ -365,47 +391,55 @@ class LayoutTest {
     return text;
   }
 
-  template <size_t... K>
+  template <size_t... J, size_t... K>
   testing::AssertionResult Run(const Layout<Arrays>& layout, unsigned int realOperands, unsigned int n,
-                               std::index_sequence<K...>) {
+                               std::index_sequence<J...>, std::index_sequence<K...>) {
     const auto array = [&]<class T>(Arguments<T>& values, size_t k, Storage storage, bool real) {
       return TestArray<T>(storage, real, layout.strides[k], n, layout.offsets[2 * k],
                           layout.offsets[2 * k + 1], layout.placement, 2 * k, values);
     };
-    TestArray<Out> separate = array(std::get<0>(values_), 0, form_.out, false);
-    std::tuple<TestArray<In>...> operands{
-        array(std::get<K + 1>(values_), K + 1, form_.in, static_cast<bool>(realOperands >> K & 1))...};
+    std::array<TestArray<Out>, Outputs> separate = {array(std::get<0>(values_), J, form_.out, false)...};
+    std::tuple<TestArray<In>...> operands{array(std::get<K + 1>(values_), Outputs + K, form_.in,
+                                                static_cast<bool>(realOperands >> K & 1))...};
 
-    TestArray<Out>* out = &separate;
+    std::array<TestArray<Out>*, Outputs> outs = {&separate[J]...};
     const auto overwrite = [&]<size_t k>(std::integral_constant<size_t, k>) {
       if constexpr (std::is_same_v<std::tuple_element_t<k, std::tuple<In...>>, Out>) {
-        if (layout.inPlaceOn == static_cast<int>(k)) out = &std::get<k>(operands);
+        if (layout.inPlaceOn == static_cast<int>(k)) outs[0] = &std::get<k>(operands);
       }
     };
     (overwrite(std::integral_constant<size_t, K>{}), ...);
 
     const std::tuple before{std::get<K>(operands).Contents()...};
-    Snapshot<Out> want = out->Contents();
+    std::array<Snapshot<Out>, Outputs> want = {outs[J]->Contents()...};
     unsigned int left = 0;
     for (size_t i = 0; i < n; ++i) {
-      const std::optional<Element<Out>> result = rule_(std::get<K>(operands).At(i)...);
+      const std::optional<Results<Outputs, Out>> result = rule_(std::get<K>(operands).At(i)...);
       if (!result) {
         left = static_cast<unsigned int>(n - i);
         break;
       }
-      out->Write(want, i, *result);
+      if constexpr (Outputs == 1) {
+        outs[0]->Write(want[0], i, *result);
+      } else {
+        (outs[J]->Write(want[J], i, (*result)[J]), ...);
+      }
     }
 
     const std::string text = Describe(layout, realOperands, n);
     SetCaseForFaultReport(text);
-    const unsigned int got = form_.call(
-        {out->Argument(layout.strides[0]), {std::get<K>(operands).Argument(layout.strides[K + 1])...}, n});
+    const unsigned int got = form_.call({{outs[J]->Argument(layout.strides[J])...},
+                                         {std::get<K>(operands).Argument(layout.strides[Outputs + K])...},
+                                         n});
 
     if (got != left) return testing::AssertionFailure() << text << ": returned " << got << ", want " << left;
-    if (auto same = SameContents("output", out->Contents(), want); !same) return same << " in " << text;
+    for (size_t j = 0; j < Outputs; ++j) {
+      const std::string name = Outputs == 1 ? "output" : "output " + std::to_string(j);
+      if (auto same = SameContents(name, outs[j]->Contents(), want[j]); !same) return same << " in " << text;
+    }
     testing::AssertionResult operandsKept = testing::AssertionSuccess();
     const auto expectKept = [&](auto& operand, const auto& contents, size_t k) {
-      if (operandsKept && static_cast<const void*>(&operand) != static_cast<const void*>(out)) {
+      if (operandsKept && static_cast<const void*>(&operand) != static_cast<const void*>(outs[0])) {
         operandsKept = SameContents("operand " + std::to_string(k), operand.Contents(), contents);
       }
     };
@@ -422,8 +456,8 @@ class LayoutTest {
     (std::index_sequence_for<In...>{});
   }
 
-  const Export<Out, In...>& form_;
-  const ElementRule<Out, In...>& rule_;
+  const ExportWithOutputs<Outputs, Out, In...>& form_;
+  const RuleWithOutputs<Outputs, Out, In...>& rule_;
   std::tuple<Arguments<Out>, Arguments<In>...> values_ = Sources();
 };
 
@@ -431,11 +465,11 @@ class LayoutTest {
 
 // Checks that form writes what rule gives in every layout. Each value up to lastRealOperands, read as bits,
 // also runs a split form with the imaginary arrays of those operands null: bit k for operand k.
-template <class Out, class... In>
-void ExpectRuleInEveryLayout(const Export<Out, In...>& form,
-                             const std::type_identity_t<ElementRule<Out, In...>>& rule,
+template <size_t Outputs, class Out, class... In>
+void ExpectRuleInEveryLayout(const ExportWithOutputs<Outputs, Out, In...>& form,
+                             const std::type_identity_t<RuleWithOutputs<Outputs, Out, In...>>& rule,
                              unsigned int lastRealOperands = 0) {
-  harness::LayoutTest<Out, In...>(form, rule).ExpectEveryLayout(lastRealOperands);
+  harness::LayoutTest<Outputs, Out, In...>(form, rule).ExpectEveryLayout(lastRealOperands);
 }
 
 }  // namespace ve::test

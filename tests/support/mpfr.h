@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <vector>
 
 #include "support/rows.h"
 
@@ -42,6 +44,21 @@ double UlpError(mpfr_srcptr exact, T got, double floor = 0) {
   mpfr_sub_d(error, exact, got, MPFR_RNDN);
   mpfr_div_2si(error, error, size - digits, MPFR_RNDN);
   return std::abs(mpfr_get_d(error, MPFR_RNDN));
+}
+
+// The largest error and where it occurs. A NaN error counts as larger than any.
+struct Worst {
+  double ulps = 0;
+  std::vector<double> arguments;
+  const char* region = "";
+
+  void Add(double error, const std::vector<double>& at, const char* in = "") {
+    if (!(error <= ulps)) *this = {error, at, in};
+  }
+};
+
+inline void PrintTo(const Worst& worst, std::ostream* out) {
+  *out << worst.ulps << " ulps at " << testing::PrintToString(worst.arguments) << " " << worst.region;
 }
 
 }  // namespace ve::test

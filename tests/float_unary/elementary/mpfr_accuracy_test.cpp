@@ -10,21 +10,6 @@
 namespace ve::test {
 namespace {
 
-// The largest error and where it occurs. A NaN error counts as larger than any.
-struct Worst {
-  double ulps = 0;
-  std::vector<double> arguments;
-  const char* region = "";
-
-  void Add(double error, const std::vector<double>& at, const char* in = "") {
-    if (!(error <= ulps)) *this = {error, at, in};
-  }
-};
-
-void PrintTo(const Worst& worst, std::ostream* out) {
-  *out << worst.ulps << " ulps at " << testing::PrintToString(worst.arguments) << " " << worst.region;
-}
-
 // The spread of Arguments::Finite(), every stretch around 1 and subnormals of every length. Between 1 and 2,
 // where log2 x is small, the error is that of ln f near f = 1/2: an ulp of 1, not of the result.
 TEST(DoubleAccuracy, Log2) {

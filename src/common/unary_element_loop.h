@@ -1,0 +1,102 @@
+// The element loop of the one-operand forms, real and split-complex: the contiguous loop when both strides
+// are 1, else the strided loop. Both give the same results, and every element is read before it is written.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <initializer_list>
+#include <tuple>
+
+#include "common/element_loops.h"
+#include "common/operands.h"
+#include "common/packed.h"
+
+namespace ve {
+
+// An element object with a packed form that gives every lane the bits of its element rule, for a real or a
+// complex element. The contiguous loop runs it on whole vectors.
+template <class F, class T>
+concept RealPackedRule = std::floating_point<T> && requires(F op, Packed<T> v) {
+  { op(v) } -> std::same_as<Packed<T>>;
+};
+
+template <class F, class T>
+concept ComplexPackedRule = std::floating_point<T> && requires(F op, Packed<T> v, Packed<T>* out) {
+  op(out, out, v, v);
+};
+
+// Whether out meets no input over n contiguous elements, unless it is that input itself: then each vector is
+// read before the same elements are written, and the results are those of the element loop.
+template <class T>
+inline bool MeetsInputsOnlyInPlace(const T* out, size_t n, std::initializer_list<const T*> inputs) {
+  for (const T* in : inputs) {
+    if (in != out && !AreDisjoint(out, in, n)) return false;
+  }
+  return true;
+}
+
+// The whole vectors among n contiguous elements, at any alignment. Returns the number of elements done.
+template <class T, class F>
+inline size_t ApplyToUnalignedVectors(T* out, const T* in, size_t n, F op) {
+  using Vector = Packed<T>;
+  const size_t done = n - n % Vector::Lanes;
+#pragma GCC unroll 4
+  for (size_t i = 0; i < done; i += Vector::Lanes) op(Vector::LoadUnaligned(in + i)).StoreUnaligned(out + i);
+  return done;
+}
+
+template <class T, class F>
+inline size_t ApplyToUnalignedVectors(T* outRe, T* outIm, const T* inRe, const T* inIm, size_t n, F op) {
+  using Vector = Packed<T>;
+  const size_t done = n - n % Vector::Lanes;
+#pragma GCC unroll 4
+  for (size_t i = 0; i < done; i += Vector::Lanes) {
+    Vector re, im;
+    op(&re, &im, Vector::LoadUnaligned(inRe + i), Vector::LoadUnaligned(inIm + i));
+    re.StoreUnaligned(outRe + i);
+    im.StoreUnaligned(outIm + i);
+  }
+  return done;
+}
+
+// out[i * outStride] = op(in[i * inStride]) for i in [0, n). An op with a packed form runs on whole vectors
+// in the contiguous loop when the output meets the input only in place.
+template <class Out, class In, class F>
+inline void UnaryElementLoop(Out* out, In* in, unsigned int outStride, unsigned int inStride, unsigned int n,
+                             F op) {
+  if (n == 0) return;
+  if (outStride == 1 && inStride == 1) {
+    size_t done = 0;
+    if constexpr (std::same_as<Out, In> && RealPackedRule<F, Out>) {
+      if (MeetsInputsOnlyInPlace<Out>(out, n, {in})) done = ApplyToUnalignedVectors(out, in, n, op);
+    }
+    ApplyToElements(out, 1, done, n, op, ContiguousOperand<In>{in});
+  } else {
+    ApplyToElements(out, outStride, 0, n, op, StridedOperand<In>{in, inStride});
+  }
+}
+
+// op(&outRe[i * outStride], &outIm[i * outStride], inRe[i * inStride], inIm[i * inStride]) for i in [0, n),
+// with the same packed step when neither output meets an input but in place.
+template <class Out, class In, class F>
+inline void UnaryElementLoop(Out* outRe, Out* outIm, In* inRe, In* inIm, unsigned int outStride,
+                             unsigned int inStride, unsigned int n, F op) {
+  if (n == 0) return;
+  if (outStride == 1 && inStride == 1) {
+    size_t done = 0;
+    if constexpr (std::same_as<Out, In> && ComplexPackedRule<F, Out>) {
+      if (MeetsInputsOnlyInPlace<Out>(outRe, n, {inRe, inIm}) &&
+          MeetsInputsOnlyInPlace<Out>(outIm, n, {inRe, inIm})) {
+        done = ApplyToUnalignedVectors(outRe, outIm, inRe, inIm, n, op);
+      }
+    }
+    ApplyThroughResults(std::tuple(StridedResult<Out>{outRe, 1}, StridedResult<Out>{outIm, 1}), done, n, op,
+                        ContiguousOperand<In>{inRe}, ContiguousOperand<In>{inIm});
+  } else {
+    ApplyThroughResults(
+        std::tuple(StridedResult<Out>{outRe, outStride}, StridedResult<Out>{outIm, outStride}), 0, n, op,
+        StridedOperand<In>{inRe, inStride}, StridedOperand<In>{inIm, inStride});
+  }
+}
+
+}  // namespace ve
