@@ -6,6 +6,7 @@
 #include "vecore/version.h"
 
 #ifdef __cplusplus
+#include "vecore/code_body.h"
 #include "vecore/exceptions.h"
 #include "vecore/float_binary.h"
 #include "vecore/float_unary.h"

@@ -181,19 +181,6 @@ void ExpectEveryValueAndPair() {
 TEST(SameTypeRules, EveryInt8ValueAndPair) { ExpectEveryValueAndPair<int8_t>(); }
 TEST(SameTypeRules, EveryUint8ValueAndPair) { ExpectEveryValueAndPair<uint8_t>(); }
 
-// MIN, MIN + 1, -1, 0, 1, MAX - 1, MAX, and the powers of two with their neighbours, of either sign.
-template <class T>
-std::vector<T> Edges() {
-  std::vector<T> edges = {Limits<T>::Min, static_cast<T>(Limits<T>::Min + 1), static_cast<T>(-1), 0, 1,
-                          static_cast<T>(Limits<T>::Max - 1), Limits<T>::Max};
-  for (int k = 1; k < 8 * static_cast<int>(sizeof(T)); ++k) {
-    for (const uint64 near : {(uint64{1} << k) - 1, uint64{1} << k, (uint64{1} << k) + 1}) {
-      edges.insert(edges.end(), {static_cast<T>(near), static_cast<T>(0 - near)});
-    }
-  }
-  return edges;
-}
-
 template <class T>
 class SameTypeRulesOfType : public testing::Test {};
 TYPED_TEST_SUITE(SameTypeRulesOfType, IntegerTypes, IntegerTypeNames);

@@ -1,12 +1,13 @@
 // Pseudo-random operands for the integer rules, the same in every build: doubles weighted to where integer
 // conversions and the exact 64-bit functions change (2^52, 2^53, 2^63, 2^64, halves and their neighbours, the
-// special values), and integers weighted to the edges of their type.
+// special values), and integers weighted to the edges of their type; and the list of those edges.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "common/bits.h"
 #include "int_rules/conversions.h"
@@ -109,5 +110,19 @@ class IntegerArguments {
 
   std::mt19937_64 engine_;
 };
+
+// MIN, MIN + 1, -1, 0, 1, MAX - 1, MAX, and the powers of two with their neighbours, of either sign.
+template <IntegerElement T>
+std::vector<T> Edges() {
+  using Limits = IntegerLimits<T>;
+  std::vector<T> edges = {Limits::Min, static_cast<T>(Limits::Min + 1), static_cast<T>(-1), 0, 1,
+                          static_cast<T>(Limits::Max - 1), Limits::Max};
+  for (int k = 1; k < 8 * static_cast<int>(sizeof(T)); ++k) {
+    for (const uint64 near : {(uint64{1} << k) - 1, uint64{1} << k, (uint64{1} << k) + 1}) {
+      edges.insert(edges.end(), {static_cast<T>(near), static_cast<T>(0 - near)});
+    }
+  }
+  return edges;
+}
 
 }  // namespace ve::test
