@@ -26,7 +26,8 @@ TEST_P(GoldenThroughForms, MatchFdlibmInBothLoops) {
           golden.form(&out[done * size_t{outStride}], &in[done * size_t{inStride}], outStride, inStride, n - done);
       if (left == 0) break;
       done = n - left;
-      ASSERT_TRUE(std::abs(x[done]) > 1 && std::isnan(want[done])) << golden.name << " stopped at " << Describe(x[done]);
+      ASSERT_TRUE(std::abs(x[done]) > 1 && std::isnan(want[done]))
+          << golden.name << " stopped at " << Describe(x[done]);
       stopped[done++] = true;
     }
     for (size_t i = 0; i < n; ++i) {

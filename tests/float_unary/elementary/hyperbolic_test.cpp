@@ -100,7 +100,8 @@ void ExpectEdgesOfEachDomain() {
   const T below = std::nextafter(T{1}, T{0});
   const T nan = std::numeric_limits<T>::quiet_NaN();
   const T infinity = std::numeric_limits<T>::infinity();
-  ExpectDomainEdges<T>({"Acosh", Acosh<T>, Acosh<T>}, {below, T{0}, T{-0.0}, T{-1}, -infinity}, {T{1}, above, infinity, nan, -nan});
+  ExpectDomainEdges<T>({"Acosh", Acosh<T>, Acosh<T>}, {below, T{0}, T{-0.0}, T{-1}, -infinity},
+                       {T{1}, above, infinity, nan, -nan});
   ExpectDomainEdges<T>({"Atanh", Atanh<T>, Atanh<T>}, {above, -above, infinity, -infinity},
                        {T{1}, T{-1}, below, -below, T{-0.0}, nan, -nan});
 }

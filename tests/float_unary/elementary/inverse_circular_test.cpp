@@ -80,9 +80,10 @@ void ExpectEdgesOfEachDomain() {
   const T below = std::nextafter(T{1}, T{0});
   const T nan = std::numeric_limits<T>::quiet_NaN();
   const T infinity = std::numeric_limits<T>::infinity();
-  for (const DomainExitForms<T>& forms : {DomainExitForms<T>{"Acos", Acos<T>, Acos<T>}, DomainExitForms<T>{"Asin", Asin<T>, Asin<T>}}) {
-    ExpectDomainEdges(forms, {above, -above, infinity, -infinity}, {T{1}, T{-1}, below, -below, T{-0.0}, nan, -nan});
-  }
+  const std::vector<T> stopping = {above, -above, infinity, -infinity};
+  const std::vector<T> passing = {T{1}, T{-1}, below, -below, T{-0.0}, nan, -nan};
+  ExpectDomainEdges<T>({"Acos", Acos<T>, Acos<T>}, stopping, passing);
+  ExpectDomainEdges<T>({"Asin", Asin<T>, Asin<T>}, stopping, passing);
 }
 
 TEST(InverseCircularForms, StopAtTheEdgesOfTheirDomains) {
