@@ -78,6 +78,71 @@ VE_DECLARE_UNARY_SPLIT(Sech);
 
 }  // namespace ve
 
+// ---- Hyperbolic functions and their inverses
+//
+// Complex values on the principal branches. Acosh leaves the real numbers below 1, Atanh beyond +-1, where
+// it gives +-Inf at +-1 itself. The complex forms are cosh re cos im + i sinh re sin im and sinh re cos im +
+// i cosh re sin im, tanh z, and the principal acosh, asinh and atanh; a zero imaginary part gives the real
+// function and +0 wherever it has a real value. The RC forms of Acosh and Atanh give the complex value where
+// the real one is missing, the other RC forms the real value and +0.
+namespace ve {
+
+VE_DECLARE_TWO_ARRAYS(void, Cosh);
+VE_DECLARE_TWO_ARRAYS(void, Sinh);
+VE_DECLARE_TWO_ARRAYS(void, Tanh);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Acosh);
+VE_DECLARE_TWO_ARRAYS(void, Asinh);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Atanh);
+
+VE_DECLARE_UNARY_SPLIT(Cosh);
+VE_DECLARE_UNARY_SPLIT(Sinh);
+VE_DECLARE_UNARY_SPLIT(Tanh);
+VE_DECLARE_UNARY_SPLIT(Acosh);
+VE_DECLARE_UNARY_SPLIT(Asinh);
+VE_DECLARE_UNARY_SPLIT(Atanh);
+
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCosh);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSinh);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanh);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAcosh);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAsinh);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtanh);
+
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCoshRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSinhRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanhRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAcoshRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAsinhRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtanhRC);
+
+}  // namespace ve
+
+// ---- Inverse circular functions
+//
+// Acos in [0, pi], Asin and Atan in [-pi/2, pi/2], and the principal complex values. Acos and Asin leave the
+// real numbers beyond +-1; Atan of +-Inf is +-pi/2. A zero imaginary part gives the real function and +0
+// wherever it has a real value. The RC forms of Acos and Asin give the complex value beyond +-1, that of Atan
+// the real value and +0.
+namespace ve {
+
+VE_DECLARE_TWO_ARRAYS(unsigned int, Acos);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Asin);
+VE_DECLARE_TWO_ARRAYS(void, Atan);
+
+VE_DECLARE_UNARY_SPLIT(Acos);
+VE_DECLARE_UNARY_SPLIT(Asin);
+VE_DECLARE_UNARY_SPLIT(Atan);
+
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAcos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAsin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtan);
+
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAcosRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAsinRC);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtanRC);
+
+}  // namespace ve
+
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT
 

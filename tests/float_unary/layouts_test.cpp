@@ -1,7 +1,8 @@
 // Every one-operand export against its element rule, bit for bit, over strides, alignments, in place, real
 // inputs of the split forms and lengths.
 #include "float_unary/forms.h"
-#include "float_unary/unary_layouts.h"
+#include "float_unary/unary_forms.h"
+#include "float_unary/unary_layout_case.h"
 #include "support/layouts.h"
 #include "support/rows.h"
 

@@ -4,7 +4,7 @@
 
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
-#include "float_unary/unary_layouts.h"
+#include "float_unary/unary_layout_case.h"
 #include "scalar/circular.h"
 #include "scalar/hyperbolic.h"
 
@@ -87,19 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{UNARY_REAL_FORM(Acot), KERNEL(AcotOf)},
         Case{UNARY_SPLIT_FORM(Acot), KERNEL(ComplexAcotKernel)},
-        Case{UNARY_REAL_FORM(Acoth), KERNEL(AcothOf), std::nullopt, false, MagnitudeBelowOne},
-        Case{NULL_OUT_IM_SPLIT_FORM(Acoth), KERNEL(AcothOf), std::nullopt, true, MagnitudeBelowOne},
+        Case{UNARY_REAL_FORM(Acoth), KERNEL(AcothOf), MagnitudeBelowOne, false},
+        Case{NULL_OUT_IM_SPLIT_FORM(Acoth), KERNEL(AcothOf), MagnitudeBelowOne, true},
         Case{UNARY_SPLIT_FORM(Acoth), KERNEL(ComplexAcothKernel), std::nullopt, true},
-        Case{UNARY_REAL_FORM(Acsc), KERNEL(AcscOf), std::nullopt, false, MagnitudeBelowOne},
-        Case{NULL_OUT_IM_SPLIT_FORM(Acsc), KERNEL(AcscOf), std::nullopt, true, MagnitudeBelowOne},
+        Case{UNARY_REAL_FORM(Acsc), KERNEL(AcscOf), MagnitudeBelowOne, false},
+        Case{NULL_OUT_IM_SPLIT_FORM(Acsc), KERNEL(AcscOf), MagnitudeBelowOne, true},
         Case{UNARY_SPLIT_FORM(Acsc), KERNEL(ComplexAcscKernel), std::nullopt, true},
         Case{UNARY_REAL_FORM(Acsch), KERNEL(AcschOf)},
         Case{UNARY_SPLIT_FORM(Acsch), KERNEL(ComplexAcschKernel)},
-        Case{UNARY_REAL_FORM(Asec), KERNEL(AsecOf), std::nullopt, false, MagnitudeBelowOne},
-        Case{NULL_OUT_IM_SPLIT_FORM(Asec), KERNEL(AsecOf), std::nullopt, true, MagnitudeBelowOne},
+        Case{UNARY_REAL_FORM(Asec), KERNEL(AsecOf), MagnitudeBelowOne, false},
+        Case{NULL_OUT_IM_SPLIT_FORM(Asec), KERNEL(AsecOf), MagnitudeBelowOne, true},
         Case{UNARY_SPLIT_FORM(Asec), KERNEL(ComplexAsecKernel), std::nullopt, true},
-        Case{UNARY_REAL_FORM(Asech), KERNEL(AsechOf), std::nullopt, false, OutsideZeroToOne},
-        Case{NULL_OUT_IM_SPLIT_FORM(Asech), KERNEL(AsechOf), std::nullopt, true, OutsideZeroToOne},
+        Case{UNARY_REAL_FORM(Asech), KERNEL(AsechOf), OutsideZeroToOne, false},
+        Case{NULL_OUT_IM_SPLIT_FORM(Asech), KERNEL(AsechOf), OutsideZeroToOne, true},
         Case{UNARY_SPLIT_FORM(Asech), KERNEL(ComplexAsechKernel), std::nullopt, true}));
 
 }  // namespace

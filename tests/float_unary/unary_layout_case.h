@@ -1,8 +1,12 @@
-// The rows of the one-operand layout harness: an export of every type, its element rule and where a real
-// form stops. Families add rows with INSTANTIATE_TEST_SUITE_P(<Family>, EveryUnaryLayout, ...) in files of
-// their own; the test itself is in layouts_test.cpp.
+// The rows of the one-operand layout harness: an export of both types, the rule it must follow element by
+// element, and which real inputs stop its loop. The test that runs them is in layouts_test.cpp; a family
+// adds its rows with INSTANTIATE_TEST_SUITE_P(<Family>, EveryUnaryLayout, ...) in a file of its own.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -13,12 +17,21 @@
 
 namespace ve::test {
 
+// The inputs that stop a real form: those below a bound, or those a test picks.
+struct DomainExit {
+  DomainExit(double below) : leaves([below](double x) { return x < below; }) {}
+  DomainExit(bool (*test)(double)) : leaves(test) {}
+
+  std::function<bool(double)> leaves;
+};
+
+inline bool BeyondOne(double x) { return std::abs(x) > 1; }
+
 struct Case {
   UnaryFamily family;
   KernelPair rule;  // takes (re, im); a real input has im = +0, and a real kernel reads x = re only
-  std::optional<double> exitBelow = std::nullopt;  // the element stops a real form when x is below this
-  bool alsoRealInput = false;                      // run the split form with a null inIm too
-  bool (*leavesDomain)(double x) = nullptr;        // the element stops a real form when this holds for x
+  std::optional<DomainExit> exitWhen = std::nullopt;  // the element x = re stops a real form
+  bool alsoRealInput = false;                         // run the split form with a null inIm too
 };
 
 inline void PrintTo(const Case& c, std::ostream* out) { *out << std::get<0>(c.family).name; }
@@ -36,8 +49,7 @@ std::vector<T> RunRule(const KernelPair& rule, Element<T> x) {
 template <class T>
 ElementRule<T, T> ElementRuleOf(const Case& c) {
   return [&c](Element<T> x) -> std::optional<Element<T>> {
-    if (c.exitBelow && x.re < *c.exitBelow) return std::nullopt;
-    if (c.leavesDomain && c.leavesDomain(x.re)) return std::nullopt;
+    if (c.exitWhen && c.exitWhen->leaves(x.re)) return std::nullopt;
     const std::vector<T> results = RunRule(c.rule, x);
     return Element<T>{results[0], results.size() > 1 ? results[1] : T{0}};
   };

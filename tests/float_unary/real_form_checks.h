@@ -1,0 +1,73 @@
+// Checks of the real one-operand forms over whole arrays: where a domain exit stops, and fdlibm's results
+// through both loops.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/layouts.h"
+#include "support/rows.h"
+
+namespace ve::test {
+
+// The real form of a domain-exit operation and its split form.
+template <class T>
+struct DomainExitForms {
+  const char* name;
+  unsigned int (*real)(T*, T*, unsigned int, unsigned int, unsigned int);
+  unsigned int (*split)(T*, T*, T*, T*, unsigned int, unsigned int, unsigned int);
+};
+
+// Each x between two NaNs, which never stop a loop: the real form, and the split form with a null outIm,
+// which must not read inIm, either stop at x with elements 1 and 2 unwritten or write all three.
+template <class T>
+void ExpectDomainEdges(const DomainExitForms<T>& forms, const std::vector<T>& stopping,
+                       const std::vector<T>& passing) {
+  const T nan = std::numeric_limits<T>::quiet_NaN();
+  const T sentinel = 12345;
+  for (const bool stops : {true, false}) {
+    for (const T x : stops ? stopping : passing) {
+      for (const bool split : {false, true}) {
+        std::vector<T> in = {nan, x, nan}, out(3, sentinel);
+        const unsigned int left =
+            split ? forms.split(out.data(), nullptr, in.data(), static_cast<T*>(UnreadableMemory()), 1, 1, 3)
+                  : forms.real(out.data(), in.data(), 1, 1, 3);
+        const std::string call =
+            std::string(forms.name) + (split ? " split with a null outIm" : "") + " of " + Describe(x);
+        EXPECT_EQ(left, stops ? 2u : 0u) << call;
+        EXPECT_TRUE(std::isnan(out[0])) << call;
+        EXPECT_EQ(out[1] == sentinel, stops) << call << " wrote " << Describe(out[1]);
+        EXPECT_EQ(out[2] == sentinel, stops) << call;
+      }
+    }
+  }
+}
+
+// A file of fdlibm's double results and the real form that must give them.
+struct GoldenForm {
+  template <class Result>
+  GoldenForm(const char* fileName, Result (*real)(double*, double*, unsigned int, unsigned int, unsigned int))
+      : name(fileName), form([real](double* out, double* in, unsigned int outStride, unsigned int inStride,
+                                    unsigned int n) -> unsigned int {
+          if constexpr (std::is_void_v<Result>) {
+            real(out, in, outStride, inStride, n);
+            return 0;
+          } else {
+            return real(out, in, outStride, inStride, n);
+          }
+        }) {}
+
+  std::string name;
+  std::function<unsigned int(double*, double*, unsigned int, unsigned int, unsigned int)> form;
+};
+
+inline void PrintTo(const GoldenForm& golden, std::ostream* out) { *out << golden.name; }
+
+using GoldenThroughForms = testing::TestWithParam<GoldenForm>;
+
+}  // namespace ve::test
