@@ -1,4 +1,5 @@
-// One SSE2 register of lanes of one element type. Every operator applies the scalar operator to each lane.
+// One SSE2 register of lanes of one element type. Every operator applies the scalar operator to each lane;
+// the integer operations say how they treat a result outside the lane type (wrapping or saturating).
 //
 // LaneTraits<T> names the register of a lane type, its number of lanes and the instruction of each operation;
 // Packed<T> is written once on top of them and offers the operations that the traits of T name.
@@ -9,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace ve {
 
@@ -42,7 +44,9 @@ struct LaneTraits<float> {
   static Register Or(Register a, Register b) { return _mm_or_ps(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_ps(a, b); }
 
+  static Register Less(Register a, Register b) { return _mm_cmplt_ps(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_ps(a, b); }
+  static Register NotEqual(Register a, Register b) { return _mm_cmpneq_ps(a, b); }  // true for a NaN
   static Register Unordered(Register a, Register b) { return _mm_cmpunord_ps(a, b); }
 };
 
@@ -73,7 +77,9 @@ struct LaneTraits<double> {
   static Register Or(Register a, Register b) { return _mm_or_pd(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_pd(a, b); }
 
+  static Register Less(Register a, Register b) { return _mm_cmplt_pd(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_pd(a, b); }
+  static Register NotEqual(Register a, Register b) { return _mm_cmpneq_pd(a, b); }  // true for a NaN
   static Register Unordered(Register a, Register b) { return _mm_cmpunord_pd(a, b); }
 };
 
@@ -108,6 +114,83 @@ struct LaneTraits<T> {
   static Register AndNot(Register mask, Register b) { return _mm_andnot_si128(mask, b); }
   static Register Or(Register a, Register b) { return _mm_or_si128(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_si128(a, b); }
+
+  // The low bits of the exact sum or difference.
+  static Register WrappingAdd(Register a, Register b) {
+    if constexpr (sizeof(T) == 1) return _mm_add_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_add_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_add_epi32(a, b);
+    if constexpr (sizeof(T) == 8) return _mm_add_epi64(a, b);
+  }
+  static Register WrappingSubtract(Register a, Register b) {
+    if constexpr (sizeof(T) == 1) return _mm_sub_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_sub_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_sub_epi32(a, b);
+    if constexpr (sizeof(T) == 8) return _mm_sub_epi64(a, b);
+  }
+
+  // The exact sum or difference clamped to T. SSE2 saturates 8- and 16-bit lanes only.
+  static Register SaturatingAdd(Register a, Register b) requires(sizeof(T) <= 2) {
+    if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? _mm_adds_epi8(a, b) : _mm_adds_epu8(a, b);
+    if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? _mm_adds_epi16(a, b) : _mm_adds_epu16(a, b);
+  }
+  static Register SaturatingSubtract(Register a, Register b) requires(sizeof(T) <= 2) {
+    if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? _mm_subs_epi8(a, b) : _mm_subs_epu8(a, b);
+    if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? _mm_subs_epi16(a, b) : _mm_subs_epu16(a, b);
+  }
+
+  // SSE2 compares lanes of up to 32 bits, and orders them as signed numbers only.
+  static Register Equal(Register a, Register b) requires(sizeof(T) <= 4) {
+    if constexpr (sizeof(T) == 1) return _mm_cmpeq_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_cmpeq_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_cmpeq_epi32(a, b);
+  }
+  static Register Greater(Register a, Register b) requires(std::is_signed_v<T> && sizeof(T) <= 4) {
+    if constexpr (sizeof(T) == 1) return _mm_cmpgt_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_cmpgt_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_cmpgt_epi32(a, b);
+  }
+
+  // SSE2 has these for unsigned bytes and signed words only.
+  static Register Max(Register a, Register b) requires(std::same_as<T, uint8_t> || std::same_as<T, int16_t>) {
+    if constexpr (sizeof(T) == 1) return _mm_max_epu8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_max_epi16(a, b);
+  }
+  static Register Min(Register a, Register b) requires(std::same_as<T, uint8_t> || std::same_as<T, int16_t>) {
+    if constexpr (sizeof(T) == 1) return _mm_min_epu8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_min_epi16(a, b);
+  }
+
+  // The low and the high 16 bits of the 32-bit product of 16-bit lanes, the high ones signed or unsigned as
+  // T.
+  static Register MultiplyLow(Register a, Register b) requires(sizeof(T) == 2) {
+    return _mm_mullo_epi16(a, b);
+  }
+  static Register MultiplyHigh(Register a, Register b) requires(sizeof(T) == 2) {
+    return std::is_signed_v<T> ? _mm_mulhi_epi16(a, b) : _mm_mulhi_epu16(a, b);
+  }
+
+  // Zeros come in at the top. SSE2 shifts lanes of 16 bits and more.
+  static Register ShiftRightLogical(Register a, int bits) requires(sizeof(T) >= 2) {
+    if constexpr (sizeof(T) == 2) return _mm_srli_epi16(a, bits);
+    if constexpr (sizeof(T) == 4) return _mm_srli_epi32(a, bits);
+    if constexpr (sizeof(T) == 8) return _mm_srli_epi64(a, bits);
+  }
+
+  // The lanes of the low (or high) halves of a and b in turn, a's first: each pair is one lane of twice the
+  // width, with a's lane in its low bits.
+  static Register InterleaveLow(Register a, Register b) {
+    if constexpr (sizeof(T) == 1) return _mm_unpacklo_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_unpacklo_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_unpacklo_epi32(a, b);
+    if constexpr (sizeof(T) == 8) return _mm_unpacklo_epi64(a, b);
+  }
+  static Register InterleaveHigh(Register a, Register b) {
+    if constexpr (sizeof(T) == 1) return _mm_unpackhi_epi8(a, b);
+    if constexpr (sizeof(T) == 2) return _mm_unpackhi_epi16(a, b);
+    if constexpr (sizeof(T) == 4) return _mm_unpackhi_epi32(a, b);
+    if constexpr (sizeof(T) == 8) return _mm_unpackhi_epi64(a, b);
+  }
 };
 
 // The groups of operations that a lane type may have beyond load, store, broadcast and the bitwise ones.
@@ -121,8 +204,16 @@ concept ArithmeticLanes = requires(typename Traits::Register r) {
 
 template <class Traits>
 concept OrderedLanes = requires(typename Traits::Register r) {
+  Traits::Less(r, r);
   Traits::LessEqual(r, r);
+  Traits::NotEqual(r, r);
   Traits::Unordered(r, r);
+};
+
+template <class Traits>
+concept IntegerLanes = requires(typename Traits::Register r) {
+  Traits::WrappingAdd(r, r);
+  Traits::InterleaveLow(r, r);
 };
 
 template <class T>
@@ -170,10 +261,96 @@ struct Packed {
     return {Traits::Xor(Traits::Broadcast(T{-0.0}), a.v)};
   }
 
+  // b in the lanes outside the mask, 0 in the others.
+  friend Packed AndNot(Packed mask, Packed b) { return {Traits::AndNot(mask.v, b.v)}; }
+
+  friend Packed Less(Packed a, Packed b) requires OrderedLanes<Traits> { return {Traits::Less(a.v, b.v)}; }
   friend Packed LessEqual(Packed a, Packed b) requires OrderedLanes<Traits> {
     return {Traits::LessEqual(a.v, b.v)};
   }
+  friend Packed NotEqual(Packed a, Packed b) requires OrderedLanes<Traits> {
+    return {Traits::NotEqual(a.v, b.v)};
+  }
   friend Packed NaNLanes(Packed a) requires OrderedLanes<Traits> { return {Traits::Unordered(a.v, a.v)}; }
+
+  // Integer lanes. The operations that SSE2 offers for some widths only exist for those.
+  friend Packed operator~(Packed a) requires IntegerLanes<Traits> {
+    return a ^ Broadcast(static_cast<T>(~T{0}));
+  }
+  friend Packed WrappingAdd(Packed a, Packed b) requires IntegerLanes<Traits> {
+    return {Traits::WrappingAdd(a.v, b.v)};
+  }
+  friend Packed WrappingSubtract(Packed a, Packed b) requires IntegerLanes<Traits> {
+    return {Traits::WrappingSubtract(a.v, b.v)};
+  }
+  friend Packed SaturatingAdd(Packed a, Packed b) requires requires { Traits::SaturatingAdd(a.v, b.v); }
+  { return {Traits::SaturatingAdd(a.v, b.v)}; }
+  friend Packed SaturatingSubtract(Packed a, Packed b) requires requires {
+    Traits::SaturatingSubtract(a.v, b.v);
+  }
+  { return {Traits::SaturatingSubtract(a.v, b.v)}; }
+  friend Packed Equal(Packed a, Packed b) requires requires { Traits::Equal(a.v, b.v); }
+  { return {Traits::Equal(a.v, b.v)}; }
+  friend Packed Greater(Packed a, Packed b) requires requires { Traits::Greater(a.v, b.v); }
+  { return {Traits::Greater(a.v, b.v)}; }
+  friend Packed Max(Packed a, Packed b) requires requires { Traits::Max(a.v, b.v); }
+  { return {Traits::Max(a.v, b.v)}; }
+  friend Packed Min(Packed a, Packed b) requires requires { Traits::Min(a.v, b.v); }
+  { return {Traits::Min(a.v, b.v)}; }
+  friend Packed MultiplyLow(Packed a, Packed b) requires requires { Traits::MultiplyLow(a.v, b.v); }
+  { return {Traits::MultiplyLow(a.v, b.v)}; }
+  friend Packed MultiplyHigh(Packed a, Packed b) requires requires { Traits::MultiplyHigh(a.v, b.v); }
+  { return {Traits::MultiplyHigh(a.v, b.v)}; }
+  friend Packed ShiftRightLogical(Packed a, int bits) requires requires {
+    Traits::ShiftRightLogical(a.v, bits);
+  }
+  { return {Traits::ShiftRightLogical(a.v, bits)}; }
+  friend Packed InterleaveLow(Packed a, Packed b) requires IntegerLanes<Traits> {
+    return {Traits::InterleaveLow(a.v, b.v)};
+  }
+  friend Packed InterleaveHigh(Packed a, Packed b) requires IntegerLanes<Traits> {
+    return {Traits::InterleaveHigh(a.v, b.v)};
+  }
 };
+
+// The same 128 bits as lanes of another integer type.
+template <IntegerLane U, IntegerLane T>
+inline Packed<U> AsLanes(Packed<T> x) {
+  return {x.v};
+}
+
+// The upper eight bytes moved down, zeros above them.
+template <IntegerLane T>
+inline Packed<T> UpperHalf(Packed<T> x) {
+  return {_mm_srli_si128(x.v, 8)};
+}
+
+// The lower eight bytes of low, then the lower eight bytes of high.
+template <IntegerLane T>
+inline Packed<T> JoinLowHalves(Packed<T> low, Packed<T> high) {
+  return {_mm_unpacklo_epi64(low.v, high.v)};
+}
+
+// Two vectors of signed lanes as one vector of lanes half as wide, each value clamped to the narrower type,
+// the lanes of first before those of second.
+inline Packed<int8_t> SaturatingNarrow(Packed<int16_t> first, Packed<int16_t> second) {
+  return {_mm_packs_epi16(first.v, second.v)};
+}
+inline Packed<int16_t> SaturatingNarrow(Packed<int32_t> first, Packed<int32_t> second) {
+  return {_mm_packs_epi32(first.v, second.v)};
+}
+// Signed 16-bit lanes clamped to [0, 255].
+inline Packed<uint8_t> SaturatingNarrowUnsigned(Packed<int16_t> first, Packed<int16_t> second) {
+  return {_mm_packus_epi16(first.v, second.v)};
+}
+
+// Exact below 2^24 in magnitude.
+inline Packed<float> ConvertToFloat(Packed<int32_t> x) { return {_mm_cvtepi32_ps(x.v)}; }
+// Lanes 0 and 1, exactly.
+inline Packed<double> ConvertLowPairToDouble(Packed<int32_t> x) { return {_mm_cvtepi32_pd(x.v)}; }
+// Toward zero. A NaN, or a lane outside the range of int32, gives 0x80000000.
+inline Packed<int32_t> TruncateToInt32(Packed<float> x) { return {_mm_cvttps_epi32(x.v)}; }
+// Into lanes 0 and 1, lanes 2 and 3 zero. A NaN, or a lane outside the range of int32, gives 0x80000000.
+inline Packed<int32_t> TruncateToInt32(Packed<double> x) { return {_mm_cvttpd_epi32(x.v)}; }
 
 }  // namespace ve
