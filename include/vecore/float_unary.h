@@ -39,7 +39,34 @@
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, T* inRe, T* inIm, unsigned int outStride, \
                               unsigned int inStride, unsigned int n)
 
-namespace ve {}  // namespace ve
+namespace ve {
+
+// ---- Sign bit and copies: exact, every bit but the sign kept, NaNs included
+
+// |x|: the sign bit cleared.
+VE_DECLARE_TWO_ARRAYS(void, Abs);
+// The magnitude hypot(re, im) of complex input, into a real array whose stride is outStride. Split: both
+// inputs are needed.
+template <class T>
+VE_EXPORT void Abs(T* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAbs);
+
+// The conjugate: a real value copied; (re, 0 - im) for a complex one, so that both zeros give +0 and a NaN
+// keeps its sign. RC: (x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Conj);
+VE_DECLARE_UNARY_SPLIT(Conj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConjRC);
+
+// -x: the sign bit of each part inverted, zeros and NaNs too.
+VE_DECLARE_TWO_ARRAYS(void, Uminus);
+VE_DECLARE_UNARY_SPLIT(Uminus);
+
+// +x: each part copied.
+VE_DECLARE_TWO_ARRAYS(void, Uplus);
+VE_DECLARE_UNARY_SPLIT(Uplus);
+
+}  // namespace ve
 
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "float_unary/forms.h"
+#include "float_unary/sign_bit_rules.h"
 #include "float_unary/unary_forms.h"
+#include "scalar/hypot.h"
 #include "support/layouts.h"
 #include "support/rows.h"
 
@@ -113,6 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{COMPLEX_TO_REAL_INTERLEAVED_FORM(InterleavedSquaredMagnitude), KERNEL(SquaredMagnitudeOf)},
         Case{RC_FORM(InterleavedSquareRC), KERNEL(ComplexSquareOf), std::nullopt, false},
         Case{RC_FORM(InterleavedRealSquareRC), KERNEL(SquareOf)}));
+
+// ---- The exports
+
+INSTANTIATE_TEST_SUITE_P(
+    SignBit, EveryUnaryLayout,
+    testing::Values(
+        Case{UNARY_REAL_FORM(Abs), KERNEL(SignCleared)},
+        Case{COMPLEX_TO_REAL_SPLIT_FORM(Abs), KERNEL(HypotKernel)},
+        Case{COMPLEX_TO_REAL_INTERLEAVED_FORM(ComplexInterleavedAbs), KERNEL(HypotKernel)},
+        Case{UNARY_REAL_FORM(Conj), KERNEL(Copied)},
+        Case{UNARY_SPLIT_FORM(Conj), KERNEL(Conjugated)},
+        Case{INTERLEAVED_FORM(ComplexInterleavedConj), KERNEL(Conjugated)},
+        Case{RC_FORM(ComplexInterleavedConjRC), KERNEL(Copied)},
+        Case{UNARY_REAL_FORM(Uminus), KERNEL(SignFlipped)},
+        Case{UNARY_SPLIT_FORM(Uminus), KERNEL(BothSignsFlipped)},
+        Case{UNARY_REAL_FORM(Uplus), KERNEL(Copied)},
+        Case{UNARY_SPLIT_FORM(Uplus), KERNEL(BothCopied)}));
 
 }  // namespace
 }  // namespace ve::test
