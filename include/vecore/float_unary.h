@@ -66,6 +66,34 @@ VE_DECLARE_UNARY_SPLIT(Uminus);
 VE_DECLARE_TWO_ARRAYS(void, Uplus);
 VE_DECLARE_UNARY_SPLIT(Uplus);
 
+// ---- Exponentials and logarithms, by the library's kernels
+
+// e^x and e^x - 1; complex: e^z and e^z - 1. RC: (e^x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Exp);
+VE_DECLARE_UNARY_SPLIT(Exp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExpRC);
+VE_DECLARE_TWO_ARRAYS(void, Expm1);
+VE_DECLARE_UNARY_SPLIT(Expm1);
+
+// The natural, base-10 and base-2 logarithms, with a domain exit at x < 0: either zero gives -Inf. Complex:
+// the principal value, imaginary part in [-pi, pi] (divided by ln 10 or ln 2); on the negative real axis its
+// sign is that of the zero imaginary part. RC: the complex logarithm of (x, +0).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log);
+VE_DECLARE_UNARY_SPLIT(Log);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLogRC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log10);
+VE_DECLARE_UNARY_SPLIT(Log10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10RC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log2);
+VE_DECLARE_UNARY_SPLIT(Log2);
+
+// log(1 + x) without forming 1 + x, with a domain exit at x < -1: -1 gives -Inf. Complex: log(1 + z).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log1p);
+VE_DECLARE_UNARY_SPLIT(Log1p);
+
 }  // namespace ve
 
 #undef VE_DECLARE_TWO_ARRAYS

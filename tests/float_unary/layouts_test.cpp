@@ -6,7 +6,12 @@
 #include "float_unary/forms.h"
 #include "float_unary/sign_bit_rules.h"
 #include "float_unary/unary_forms.h"
+#include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/log2.h"
+#include "scalar/complex_elementary.h"
+#include "scalar/exp.h"
 #include "scalar/hypot.h"
+#include "scalar/log.h"
 #include "support/layouts.h"
 #include "support/rows.h"
 
@@ -132,6 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{UNARY_SPLIT_FORM(Uminus), KERNEL(BothSignsFlipped)},
         Case{UNARY_REAL_FORM(Uplus), KERNEL(Copied)},
         Case{UNARY_SPLIT_FORM(Uplus), KERNEL(BothCopied)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ExpLog, EveryUnaryLayout,
+    testing::Values(
+        Case{UNARY_REAL_FORM(Exp), KERNEL(ExpKernel)},
+        Case{UNARY_SPLIT_FORM(Exp), KERNEL(ComplexExpKernel)},
+        Case{INTERLEAVED_FORM(ComplexInterleavedExp), KERNEL(ComplexExpKernel)},
+        Case{RC_FORM(ComplexInterleavedExpRC), KERNEL(ExpKernel)},
+        Case{UNARY_REAL_FORM(Expm1), KERNEL(Expm1Kernel)},
+        Case{UNARY_SPLIT_FORM(Expm1), KERNEL(ComplexExpm1Kernel)},
+        Case{UNARY_REAL_FORM(Log), KERNEL(LogKernel), 0},
+        Case{NULL_OUT_IM_SPLIT_FORM(Log), KERNEL(LogKernel), 0, true},
+        Case{UNARY_SPLIT_FORM(Log), KERNEL(ComplexLogKernel), std::nullopt, true},
+        Case{INTERLEAVED_FORM(ComplexInterleavedLog), KERNEL(ComplexLogKernel)},
+        Case{RC_FORM(ComplexInterleavedLogRC), KERNEL(ComplexLogKernel)},
+        Case{UNARY_REAL_FORM(Log10), KERNEL(Log10Kernel), 0},
+        Case{NULL_OUT_IM_SPLIT_FORM(Log10), KERNEL(Log10Kernel), 0, true},
+        Case{UNARY_SPLIT_FORM(Log10), KERNEL(ComplexLog10Kernel), std::nullopt, true},
+        Case{INTERLEAVED_FORM(ComplexInterleavedLog10), KERNEL(ComplexLog10Kernel)},
+        Case{RC_FORM(ComplexInterleavedLog10RC), KERNEL(ComplexLog10Kernel)},
+        Case{UNARY_REAL_FORM(Log1p), KERNEL(Log1pKernel), -1},
+        Case{NULL_OUT_IM_SPLIT_FORM(Log1p), KERNEL(Log1pKernel), -1, true},
+        Case{UNARY_SPLIT_FORM(Log1p), KERNEL(ComplexLog1pKernel), std::nullopt, true},
+        Case{UNARY_REAL_FORM(Log2), KERNEL(Log2Kernel), 0},
+        Case{NULL_OUT_IM_SPLIT_FORM(Log2), KERNEL(Log2Kernel), 0, true},
+        Case{UNARY_SPLIT_FORM(Log2), KERNEL(ComplexLog2Kernel), std::nullopt, true}));
 
 }  // namespace
 }  // namespace ve::test

@@ -1,0 +1,65 @@
+// The golden vectors through the double real forms, contiguous and strided: fdlibm 5.3's bits. A logarithm's
+// real form stops at each input below its domain; the call is then made again from the next element.
+#include <optional>
+#include <vector>
+
+#include "float_unary/unary_forms.h"
+#include "support/golden.h"
+
+namespace ve::test {
+namespace {
+
+constexpr double kept = 77;
+
+struct GoldenForm {
+  const char* file;
+  UnaryFamily family;
+  std::optional<double> exitBelow = std::nullopt;
+};
+
+void PrintTo(const GoldenForm& golden, std::ostream* out) { *out << golden.file; }
+
+struct Strides {
+  unsigned int out, in;
+};
+
+using GoldenThroughForms = testing::TestWithParam<GoldenForm>;
+
+TEST_P(GoldenThroughForms, MatchFdlibm) {
+  const auto& [file, family, exitBelow] = GetParam();
+  const Export<double, double>& form = std::get<Export<double, double>>(family);
+  const std::vector<GoldenRecord> records = ReadGoldenRecords(file, 1);
+  const auto n = static_cast<unsigned int>(records.size());
+  for (const auto [outStride, inStride] : {Strides{1, 1}, Strides{2, 3}}) {
+    SCOPED_TRACE(form.name + ", strides " + std::to_string(outStride) + " " + std::to_string(inStride));
+    std::vector<double> in(size_t{n} * inStride, 0.5), out(size_t{n} * outStride, kept);
+    for (size_t i = 0; i < n; ++i) in[i * inStride] = records[i].arguments[0];
+    std::vector<bool> stopped(n);
+    for (unsigned int first = 0; first < n;) {
+      const unsigned int left = form.call({{{&out[size_t{first} * outStride], nullptr, outStride}},
+                                           {{&in[size_t{first} * inStride], nullptr, inStride}},
+                                           n - first});
+      if (left == 0) break;
+      const unsigned int failing = n - left;
+      ASSERT_TRUE(exitBelow && records[failing].arguments[0] < *exitBelow)
+          << "stopped at " << Describe(records[failing].arguments[0]);
+      stopped[failing] = true;
+      first = failing + 1;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const double x = records[i].arguments[0];
+      ASSERT_EQ(stopped[i], exitBelow && x < *exitBelow) << "of " << Describe(x);
+      ASSERT_TRUE(Matches(out[i * outStride], stopped[i] ? kept : records[i].result)) << "of " << Describe(x);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, GoldenThroughForms,
+                         testing::Values(GoldenForm{"exp", UNARY_REAL_FORM(Exp)},
+                                         GoldenForm{"expm1", UNARY_REAL_FORM(Expm1)},
+                                         GoldenForm{"log", UNARY_REAL_FORM(Log), 0},
+                                         GoldenForm{"log10", UNARY_REAL_FORM(Log10), 0},
+                                         GoldenForm{"log1p", UNARY_REAL_FORM(Log1p), -1}));
+
+}  // namespace
+}  // namespace ve::test
