@@ -94,6 +94,40 @@ VE_DECLARE_UNARY_SPLIT(Log2);
 VE_DECLARE_TWO_ARRAYS(unsigned int, Log1p);
 VE_DECLARE_UNARY_SPLIT(Log1p);
 
+// ---- Circular functions of radians, by the library's kernels: any finite argument is reduced correctly
+
+// Real: +-Inf and NaN give the library NaN. Complex: a zero imaginary part gives the real result and +0.
+// RC: (the real result, +0).
+VE_DECLARE_TWO_ARRAYS(void, Cos);
+VE_DECLARE_UNARY_SPLIT(Cos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCosRC);
+VE_DECLARE_TWO_ARRAYS(void, Sin);
+VE_DECLARE_UNARY_SPLIT(Sin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSinRC);
+VE_DECLARE_TWO_ARRAYS(void, Tan);
+VE_DECLARE_UNARY_SPLIT(Tan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanRC);
+
+// The bits of Sin and Cos at once, into two outputs with a stride each. sinStride steps both parts of the
+// sine, cosStride both parts of the cosine.
+template <class T>
+VE_EXPORT void SinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride, unsigned int cosStride,
+                      unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT unsigned int SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* inRe, T* inIm,
+                              unsigned int sinStride, unsigned int cosStride, unsigned int inStride,
+                              unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                        unsigned int cosStride, unsigned int inStride, unsigned int n);
+// The complex rule of (x, +0): (sin x, +0) and (cos x, +0).
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCosRC(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                          unsigned int cosStride, unsigned int inStride, unsigned int n);
+
 }  // namespace ve
 
 #undef VE_DECLARE_TWO_ARRAYS

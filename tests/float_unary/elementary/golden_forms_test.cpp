@@ -1,6 +1,9 @@
 // The golden vectors through the double real forms, contiguous and strided: fdlibm 5.3's bits. A logarithm's
 // real form stops at each input below its domain; the call is then made again from the next element.
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "float_unary/unary_forms.h"
@@ -59,7 +62,34 @@ INSTANTIATE_TEST_SUITE_P(Vectors, GoldenThroughForms,
                                          GoldenForm{"expm1", UNARY_REAL_FORM(Expm1)},
                                          GoldenForm{"log", UNARY_REAL_FORM(Log), 0},
                                          GoldenForm{"log10", UNARY_REAL_FORM(Log10), 0},
-                                         GoldenForm{"log1p", UNARY_REAL_FORM(Log1p), -1}));
+                                         GoldenForm{"log1p", UNARY_REAL_FORM(Log1p), -1},
+                                         GoldenForm{"sin", UNARY_REAL_FORM(Sin)},
+                                         GoldenForm{"cos", UNARY_REAL_FORM(Cos)},
+                                         GoldenForm{"tan", UNARY_REAL_FORM(Tan)}));
+
+// The sine of the sine's vectors and the cosine of the cosine's, each beside the other result.
+TEST(GoldenThroughSinCos, MatchFdlibm) {
+  const auto form = std::get<ExportWithOutputs<2, double, double>>(TWO_OUTPUT_FAMILY(SinCos, Real, Real));
+  for (const auto& [file, output] : {std::pair{"sin", 0}, {"cos", 1}}) {
+    const std::vector<GoldenRecord> records = ReadGoldenRecords(file, 1);
+    const auto n = static_cast<unsigned int>(records.size());
+    for (const auto& [sinStride, cosStride, inStride] : {std::array{1u, 1u, 1u}, {3u, 2u, 2u}}) {
+      SCOPED_TRACE(std::string(file) + ", strides " + std::to_string(sinStride) + " " +
+                   std::to_string(cosStride) + " " + std::to_string(inStride));
+      std::vector<double> in(size_t{n} * inStride, 0.5);
+      std::vector<double> sine(size_t{n} * sinStride, kept), cosine(size_t{n} * cosStride, kept);
+      for (size_t i = 0; i < n; ++i) in[i * inStride] = records[i].arguments[0];
+      ASSERT_EQ(form.call({{{{sine.data(), nullptr, sinStride}, {cosine.data(), nullptr, cosStride}}},
+                           {{in.data(), nullptr, inStride}},
+                           n}),
+                0u);
+      for (size_t i = 0; i < n; ++i) {
+        const double got = output == 0 ? sine[i * sinStride] : cosine[i * cosStride];
+        ASSERT_TRUE(Matches(got, records[i].result)) << "of " << Describe(records[i].arguments[0]);
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace ve::test
