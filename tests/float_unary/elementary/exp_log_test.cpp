@@ -47,8 +47,15 @@ const ExitRow exit_rows[] = {
 // Runs each row through form: the real form, or a split form whose outIm is null, with inIm null or pointing
 // to memory that must not be read.
 template <class T>
-void ExpectDomainExits(const Export<T, T>& form, T (*rule)(T), T outsideValue, T edgeValue,
+void ExpectDomainExits(const Export<T, T>& form, const KernelPair& kernel, T outsideValue, T edgeValue,
                        std::type_identity_t<T*> inIm) {
+  const auto rule = [&kernel](T x) {
+    if constexpr (is_float<T>) {
+      return kernel.forFloat({x})[0];
+    } else {
+      return kernel.forDouble({x})[0];
+    }
+  };
   for (const auto& [inputs, inStride, outStride, n, left, from, note] : exit_rows) {
     SCOPED_TRACE(form.name + (inIm ? ", inIm unreadable: " : ": ") + note);
     std::vector<T> in;
@@ -74,13 +81,13 @@ TYPED_TEST(LogarithmExit, StopsAtTheFirstInputOutsideTheDomain) {
   const T belowMinusOne = std::nextafter(T{-1}, T{-2});
   const struct {
     UnaryFamily real, split;
-    T (*rule)(T);
+    KernelPair rule;
     T outside, edge;
   } logarithms[] = {
-      {UNARY_REAL_FORM(Log), NULL_OUT_IM_SPLIT_FORM(Log), LogKernel<T>, belowZero, T{-0.0}},
-      {UNARY_REAL_FORM(Log10), NULL_OUT_IM_SPLIT_FORM(Log10), Log10Kernel<T>, belowZero, T{-0.0}},
-      {UNARY_REAL_FORM(Log2), NULL_OUT_IM_SPLIT_FORM(Log2), Log2Kernel<T>, belowZero, T{-0.0}},
-      {UNARY_REAL_FORM(Log1p), NULL_OUT_IM_SPLIT_FORM(Log1p), Log1pKernel<T>, belowMinusOne, T{-1}},
+      {UNARY_REAL_FORM(Log), NULL_OUT_IM_SPLIT_FORM(Log), KERNEL(LogKernel), belowZero, T{-0.0}},
+      {UNARY_REAL_FORM(Log10), NULL_OUT_IM_SPLIT_FORM(Log10), KERNEL(Log10Kernel), belowZero, T{-0.0}},
+      {UNARY_REAL_FORM(Log2), NULL_OUT_IM_SPLIT_FORM(Log2), KERNEL(Log2Kernel), belowZero, T{-0.0}},
+      {UNARY_REAL_FORM(Log1p), NULL_OUT_IM_SPLIT_FORM(Log1p), KERNEL(Log1pKernel), belowMinusOne, T{-1}},
   };
   T* unreadable = static_cast<T*>(UnreadableMemory());
   for (const auto& [real, split, rule, outsideValue, edgeValue] : logarithms) {
