@@ -39,7 +39,96 @@
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, T* inRe, T* inIm, unsigned int outStride, \
                               unsigned int inStride, unsigned int n)
 
-namespace ve {}  // namespace ve
+namespace ve {
+
+// ---- Sign bit and copies: exact, every bit but the sign kept, NaNs included
+
+// |x|: the sign bit cleared.
+VE_DECLARE_TWO_ARRAYS(void, Abs);
+// The magnitude hypot(re, im) of complex input, into a real array whose stride is outStride. Split: both
+// inputs are needed.
+template <class T>
+VE_EXPORT void Abs(T* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAbs);
+
+// The conjugate: a real value copied; (re, 0 - im) for a complex one, so that both zeros give +0 and a NaN
+// keeps its sign. RC: (x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Conj);
+VE_DECLARE_UNARY_SPLIT(Conj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConjRC);
+
+// -x: the sign bit of each part inverted, zeros and NaNs too.
+VE_DECLARE_TWO_ARRAYS(void, Uminus);
+VE_DECLARE_UNARY_SPLIT(Uminus);
+
+// +x: each part copied.
+VE_DECLARE_TWO_ARRAYS(void, Uplus);
+VE_DECLARE_UNARY_SPLIT(Uplus);
+
+// ---- Exponentials and logarithms, by the library's kernels
+
+// e^x and e^x - 1; complex: e^z and e^z - 1. RC: (e^x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Exp);
+VE_DECLARE_UNARY_SPLIT(Exp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExpRC);
+VE_DECLARE_TWO_ARRAYS(void, Expm1);
+VE_DECLARE_UNARY_SPLIT(Expm1);
+
+// The natural, base-10 and base-2 logarithms, with a domain exit at x < 0: either zero gives -Inf. Complex:
+// the principal value, imaginary part in [-pi, pi] (divided by ln 10 or ln 2); on the negative real axis its
+// sign is that of the zero imaginary part. RC: the complex logarithm of (x, +0).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log);
+VE_DECLARE_UNARY_SPLIT(Log);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLogRC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log10);
+VE_DECLARE_UNARY_SPLIT(Log10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10RC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log2);
+VE_DECLARE_UNARY_SPLIT(Log2);
+
+// log(1 + x) without forming 1 + x, with a domain exit at x < -1: -1 gives -Inf. Complex: log(1 + z).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log1p);
+VE_DECLARE_UNARY_SPLIT(Log1p);
+
+// ---- Circular functions of radians, by the library's kernels: any finite argument is reduced correctly
+
+// Real: +-Inf and NaN give the library NaN. Complex: a zero imaginary part gives the real result and +0.
+// RC: (the real result, +0).
+VE_DECLARE_TWO_ARRAYS(void, Cos);
+VE_DECLARE_UNARY_SPLIT(Cos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCosRC);
+VE_DECLARE_TWO_ARRAYS(void, Sin);
+VE_DECLARE_UNARY_SPLIT(Sin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSinRC);
+VE_DECLARE_TWO_ARRAYS(void, Tan);
+VE_DECLARE_UNARY_SPLIT(Tan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanRC);
+
+// The bits of Sin and Cos at once, into two outputs with a stride each. sinStride steps both parts of the
+// sine, cosStride both parts of the cosine.
+template <class T>
+VE_EXPORT void SinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride, unsigned int cosStride,
+                      unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT unsigned int SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* inRe, T* inIm,
+                              unsigned int sinStride, unsigned int cosStride, unsigned int inStride,
+                              unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                        unsigned int cosStride, unsigned int inStride, unsigned int n);
+// The complex rule of (x, +0): (sin x, +0) and (cos x, +0).
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCosRC(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                          unsigned int cosStride, unsigned int inStride, unsigned int n);
+
+}  // namespace ve
 
 namespace ve {
 

@@ -326,7 +326,8 @@ class LayoutTest {
   static constexpr size_t lanes = 16 / std::min({sizeof(Out), sizeof(In)...});
 
  public:
-  LayoutTest(const ExportWithOutputs<Outputs, Out, In...>& form, const RuleWithOutputs<Outputs, Out, In...>& rule)
+  LayoutTest(const ExportWithOutputs<Outputs, Out, In...>& form,
+             const RuleWithOutputs<Outputs, Out, In...>& rule)
       : form_(form), rule_(rule) {}
 
   void ExpectEveryLayout(unsigned int lastRealOperands) {
