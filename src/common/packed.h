@@ -42,6 +42,7 @@ struct LaneTraits<float> {
   static Register Or(Register a, Register b) { return _mm_or_ps(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_ps(a, b); }
 
+  static Register Less(Register a, Register b) { return _mm_cmplt_ps(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_ps(a, b); }
   static Register Unordered(Register a, Register b) { return _mm_cmpunord_ps(a, b); }
 };
@@ -73,6 +74,7 @@ struct LaneTraits<double> {
   static Register Or(Register a, Register b) { return _mm_or_pd(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_pd(a, b); }
 
+  static Register Less(Register a, Register b) { return _mm_cmplt_pd(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_pd(a, b); }
   static Register Unordered(Register a, Register b) { return _mm_cmpunord_pd(a, b); }
 };
@@ -121,6 +123,7 @@ concept ArithmeticLanes = requires(typename Traits::Register r) {
 
 template <class Traits>
 concept OrderedLanes = requires(typename Traits::Register r) {
+  Traits::Less(r, r);
   Traits::LessEqual(r, r);
   Traits::Unordered(r, r);
 };
@@ -170,6 +173,7 @@ struct Packed {
     return {Traits::Xor(Traits::Broadcast(T{-0.0}), a.v)};
   }
 
+  friend Packed Less(Packed a, Packed b) requires OrderedLanes<Traits> { return {Traits::Less(a.v, b.v)}; }
   friend Packed LessEqual(Packed a, Packed b) requires OrderedLanes<Traits> {
     return {Traits::LessEqual(a.v, b.v)};
   }
