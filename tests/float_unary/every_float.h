@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "common/bits.h"
@@ -26,6 +27,8 @@ struct FloatQuarter {
   const char* name;
   uint32_t first;
 };
+
+inline void PrintTo(const FloatQuarter& quarter, std::ostream* out) { *out << quarter.name; }
 
 inline constexpr FloatQuarter float_quarters[] = {{"PositiveBelowTwo", 0x00000000},
                                                   {"PositiveFromTwo", 0x40000000},

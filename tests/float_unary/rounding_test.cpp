@@ -29,6 +29,8 @@ const RoundingFamily rounding_families[] = {
     {"Round", "Round (tiesToAway)", Round<float>, Round<float>, ComplexInterleavedRound<float>, std::round},
 };
 
+void PrintTo(const RoundingFamily& family, std::ostream* out) { *out << family.name; }
+
 class EveryFloat : public testing::TestWithParam<std::tuple<RoundingFamily, FloatQuarter>> {};
 
 // Each pattern goes through the contiguous real form (the kernels) and the strided one (output stride 2, the
