@@ -13,7 +13,7 @@
 namespace ve::test {
 namespace {
 
-template <class T, T (*Round)(T)>
+template <class T, auto Round>
 void RoundParts(T re, T im, T* outRe, T* outIm) {
   *outRe = Round(re);
   *outIm = Round(im);
