@@ -256,6 +256,8 @@ TEST(Sqrt, GivesTheComplexEdgeCases) {
                            {{-0.0}, {0.0, 0.0}, ""}};
   ExpectRows("Sqrt<float> of a real input", SqrtOfRealInput<float>(), real_input);
   ExpectRows("Sqrt<double> of a real input", SqrtOfRealInput<double>(), real_input);
+  ExpectRows("Sqrt<float> of a real input", SqrtOfRealInput<float>(),
+             {{{-0x1.000006p-126}, {0.0, 0x1.000002p-63}, "near the smallest normal: |x| / 2 would round"}});
   const Rows complex_input = {{{-4, -0.0}, {-0.0, 2}, "the sign of the zero imaginary part"},
                               {{-4, 0.0}, {0.0, 2}, ""},
                               {{-3, 4}, {1, 2}, ""}};
