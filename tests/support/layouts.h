@@ -13,6 +13,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -225,10 +226,10 @@ class ArrayPart {
   ArrayPart() = default;
   ArrayPart(size_t span, size_t offset, Placement placement, size_t slot) {
     if (placement == Placement::Heap) {
-      heap_.resize(offset + span);
-      data_ = heap_.data();
+      size_ = offset + span;
+      heap_ = std::make_unique<T[]>(size_);
+      data_ = heap_.get();
       first_ = offset;
-      size_ = heap_.size();
       return;
     }
     const auto [begin, end] = GuardedRegion(slot);
@@ -247,10 +248,10 @@ class ArrayPart {
   void Fill(auto next) {
     for (size_t i = 0; i < size_; ++i) data_[i] = next();
   }
-  std::vector<T> Contents() const { return {data_, data_ + size_}; }
+  std::vector<T> Contents() const { return std::vector<T>(data_, data_ + size_); }
 
  private:
-  std::vector<T> heap_;
+  std::unique_ptr<T[]> heap_;  // not a vector, which packs bools into bits
   T* data_ = nullptr;
   size_t first_ = 0;
   size_t size_ = 0;
