@@ -1,45 +1,12 @@
 // Every one-operand export against its element rule, bit for bit, over strides, alignments, in place, real
 // inputs of the split forms and lengths.
-#include <optional>
-#include <vector>
-
 #include "float_unary/forms.h"
-#include "float_unary/unary_forms.h"
+#include "float_unary/unary_layouts.h"
 #include "support/layouts.h"
 #include "support/rows.h"
 
 namespace ve::test {
 namespace {
-
-struct Case {
-  UnaryFamily family;
-  KernelPair rule;  // takes (re, im); a real input has im = +0, and a real kernel reads x = re only
-  std::optional<double> exitBelow = std::nullopt;  // the element stops a real form when x is below this
-  bool alsoRealInput = false;                      // run the split form with a null inIm too
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << std::get<0>(c.family).name; }
-
-template <class T>
-std::vector<T> RunRule(const KernelPair& rule, Element<T> x) {
-  if constexpr (is_float<T>) {
-    return rule.forFloat({x.re, x.im});
-  } else {
-    return rule.forDouble({x.re, x.im});
-  }
-}
-
-// A real result in a complex output has the imaginary part +0.
-template <class T>
-ElementRule<T, T> ElementRuleOf(const Case& c) {
-  return [&c](Element<T> x) -> std::optional<Element<T>> {
-    if (c.exitBelow && x.re < *c.exitBelow) return std::nullopt;
-    const std::vector<T> results = RunRule(c.rule, x);
-    return Element<T>{results[0], results.size() > 1 ? results[1] : T{0}};
-  };
-}
-
-using EveryUnaryLayout = testing::TestWithParam<Case>;
 
 TEST_P(EveryUnaryLayout, FollowsTheElementRule) {
   const Case& c = GetParam();
