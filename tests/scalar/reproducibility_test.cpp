@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/degree_circular.h"
+#include "float_unary/elementary/degree_reduction.h"
 #include "float_unary/elementary/log2.h"
 #include "scalar/circular.h"
 #include "scalar/complex_arithmetic.h"
@@ -90,6 +92,15 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexAsinhKernel), 0x8E0E4A67, 0xFB51B6FC},
       {KERNEL(ComplexAcoshKernel), 0x3E4D1595, 0x89385A54},
       {KERNEL(ComplexAtanhKernel), 0x68B98BFF, 0x42AFE0EF},
+      {KERNEL(CosDKernel), 0xF41029FC, 0xD088F776},
+      {KERNEL(SinDKernel), 0x9EC1D72A, 0xDC4277C9},
+      {KERNEL(TanDKernel), 0x83D3D544, 0xE1FFEB86},
+      {KERNEL(ComplexCosDKernel), 0xB7269611, 0xD33B2421},
+      {KERNEL(ComplexSinDKernel), 0x28D85DE3, 0x6BB154B5},
+      {KERNEL(ComplexTanDKernel), 0xDBAA2B6B, 0xB54F90A7},
+      {KERNEL(ComplexCotDKernel), 0x06F1FC92, 0x9DF062AA},
+      {KERNEL(ComplexCscDKernel), 0xB7803B56, 0xEE0897F9},
+      {KERNEL(ComplexSecDKernel), 0x527CD872, 0x953F4421},
   };
   for (const auto& [kernel, floatDigest, doubleDigest] : rows) {
     const std::pair got(Digest(kernel.forFloat), Digest(kernel.forDouble));
