@@ -34,9 +34,9 @@ TEST(FloatAccuracy, DegreeKernels) {
     double (*reference)(double);
     double bound;
   } rows[] = {
-      {"CosDKernel", CosDKernel<float>, CosDKernel<double>, 2.34},
-      {"SinDKernel", SinDKernel<float>, SinDKernel<double>, 2.48},
-      {"TanDKernel", TanDKernel<float>, TanDKernel<double>, 3.46},
+      {"CosDKernel", [](float x) { return CosDKernel(x); }, [](double x) { return CosDKernel(x); }, 2.34},
+      {"SinDKernel", [](float x) { return SinDKernel(x); }, [](double x) { return SinDKernel(x); }, 2.48},
+      {"TanDKernel", [](float x) { return TanDKernel(x); }, [](double x) { return TanDKernel(x); }, 3.46},
   };
   for (const auto& row : rows) {
     float at = 0;

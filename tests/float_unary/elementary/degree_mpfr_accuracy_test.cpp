@@ -38,9 +38,9 @@ TEST(DoubleAccuracy, DegreeKernels) {
     DegreeFunction exact;
     double bound;
   } rows[] = {
-      {"CosDKernel", CosDKernel<double>, mpfr_cosu, 2.12},
-      {"SinDKernel", SinDKernel<double>, mpfr_sinu, 2.29},
-      {"TanDKernel", TanDKernel<double>, mpfr_tanu, 3.42},
+      {"CosDKernel", [](double x) { return CosDKernel(x); }, mpfr_cosu, 2.12},
+      {"SinDKernel", [](double x) { return SinDKernel(x); }, mpfr_sinu, 2.29},
+      {"TanDKernel", [](double x) { return TanDKernel(x); }, mpfr_tanu, 3.42},
   };
   for (const auto& row : rows) {
     double at = 0;
