@@ -32,8 +32,6 @@ inline T DegToRad(T x) {
 
 // The octant codes of ReduceDegrees.
 namespace degree_octant {
-// A zero remainder of a nonzero x, a multiple of 360; every kernel treats it as code 0.
-constexpr int32_t whole_turns = 4;
 // Above this, the code is 10 + x' / 45 for the exact multiple x' of 45 in [-180, 180].
 constexpr int32_t last_core = 5;
 }  // namespace degree_octant

@@ -18,7 +18,8 @@ T DegreeArgument(Arguments<T>& arguments, int i) {
       if (i % 8 == 0) {
         const int reach = is_float<T> ? 1 << 12 : 1 << 20;
         const int steps = arguments.Between(-reach, reach);
-        if (multiple == 0) return std::copysign(from_bits<T>(static_cast<Bits<T>>(std::abs(steps))), T(steps));
+        const T sizeOfSteps = from_bits<T>(static_cast<Bits<T>>(std::abs(steps)));  // subnormal
+        if (multiple == 0) return std::copysign(sizeOfSteps, static_cast<T>(steps));
         return from_bits<T>(to_bits(multiple) + static_cast<Bits<T>>(steps));  // steps ulps from the multiple
       }
       return multiple + arguments.Scaled(is_float<T> ? -30 : -60, 0);

@@ -1,5 +1,5 @@
-// The exact degree reduction and the cosd, sind and tand kernels: the table at every multiple of 45, the cores
-// one ulp beside it, huge and subnormal angles.
+// The exact degree reduction and the cosd, sind and tand kernels: the table at every multiple of 45, the
+// cores one ulp beside it, huge and subnormal angles.
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -248,10 +248,17 @@ TEST(DegreeKernels, HugeAnglesReduceExactly) {
       {{1e22}, {about(-0.98480775301220806)}},
       {{-1e22}, {about(0.98480775301220806)}},
   });
-  ExpectDouble(KERNEL(TanDKernel), {{{1e22}, {TanDKernel(280.0)}}, {{0x1.fffffffffffffp1023}, {TanDKernel(128.0)}, "the largest double leaves 128"}});
+  ExpectDouble(KERNEL(TanDKernel), {
+      {{1e22}, {TanDKernel(280.0)}},
+      {{0x1.fffffffffffffp1023}, {TanDKernel(128.0)}, "the largest double leaves 128"},
+  });
   // 360 * 2^30 in float; 2^100 leaves 16 (2^100 = 16 mod 360).
   ExpectFloat(KERNEL(CosDKernel), {{{0x1.68p38}, {1}}, {{0x1p100}, {CosDKernel(16.0f)}}});
-  ExpectFloat(KERNEL(SinDKernel), {{{0x1.68p38}, {0}}, {{-0x1.68p38}, {-0.0}}, {{0x1p100}, {SinDKernel(16.0f)}}});
+  ExpectFloat(KERNEL(SinDKernel), {
+      {{0x1.68p38}, {0}},
+      {{-0x1.68p38}, {-0.0}},
+      {{0x1p100}, {SinDKernel(16.0f)}},
+  });
 }
 
 // A subnormal x has code 0 and the rest (pi * x) / 180, rounded in T, which may underflow to a zero.
