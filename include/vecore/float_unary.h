@@ -310,6 +310,44 @@ VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStri
 
 }  // namespace ve
 
+namespace ve {
+
+// Circular functions of an angle in degrees: cosd, sind, tand and cotd x = 1/tand x, cscd x = 1/sind x,
+// secd x = 1/cosd x, one division of 1 by the value in T. The angle is reduced exactly modulo 360, so that
+// every multiple of 45 gives its exact value (0, +-1, +-Inf, or +-h with h = 1/sqrt(2) rounded below:
+// 0x3FE6A09E667F3BCC, float 0x3F3504F3) and a huge angle keeps its remainder; only the rest beside the
+// nearest multiple of 90 is converted to radians, as (pi * x) / 180. sind(-360) = -0, sind(180) = +0,
+// tand(180) = -0, tand(90) = +Inf, cotd(90) = +0. Infinities and NaNs give the library NaN.
+// The split forms compute cos, sin and tan of re + i im degrees (the hyperbolic functions of
+// (pi * im) / 180) and their reciprocals; a zero im gives the real value and +0. No domain exit: the split
+// forms read their inputs through const pointers, need all four pointers and return 0.
+VE_DECLARE_TWO_ARRAYS(void, CosD);
+template <class T>
+VE_EXPORT unsigned int CosD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, SinD);
+template <class T>
+VE_EXPORT unsigned int SinD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, TanD);
+template <class T>
+VE_EXPORT unsigned int TanD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, CotD);
+template <class T>
+VE_EXPORT unsigned int CotD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, CscD);
+template <class T>
+VE_EXPORT unsigned int CscD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, SecD);
+template <class T>
+VE_EXPORT unsigned int SecD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
+                            unsigned int inStride, unsigned int n);
+
+}  // namespace ve
+
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT
 

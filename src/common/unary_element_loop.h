@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <tuple>
+#include <type_traits>
 
 #include "common/element_loops.h"
 #include "common/operands.h"
@@ -67,7 +68,7 @@ inline void UnaryElementLoop(Out* out, In* in, unsigned int outStride, unsigned 
   if (n == 0) return;
   if (outStride == 1 && inStride == 1) {
     size_t done = 0;
-    if constexpr (std::same_as<Out, In> && RealPackedRule<F, Out>) {
+    if constexpr (std::same_as<Out, std::remove_const_t<In>> && RealPackedRule<F, Out>) {
       if (MeetsInputsOnlyInPlace<Out>(out, n, {in})) done = ApplyToUnalignedVectors(out, in, n, op);
     }
     ApplyToElements(out, 1, done, n, op, ContiguousOperand<In>{in});
@@ -84,7 +85,7 @@ inline void UnaryElementLoop(Out* outRe, Out* outIm, In* inRe, In* inIm, unsigne
   if (n == 0) return;
   if (outStride == 1 && inStride == 1) {
     size_t done = 0;
-    if constexpr (std::same_as<Out, In> && ComplexPackedRule<F, Out>) {
+    if constexpr (std::same_as<Out, std::remove_const_t<In>> && ComplexPackedRule<F, Out>) {
       if (MeetsInputsOnlyInPlace<Out>(outRe, n, {inRe, inIm}) &&
           MeetsInputsOnlyInPlace<Out>(outIm, n, {inRe, inIm})) {
         done = ApplyToUnalignedVectors(outRe, outIm, inRe, inIm, n, op);

@@ -18,6 +18,8 @@
 #include "float_unary/elementary/complex_exp_log.h"
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
+#include "float_unary/elementary/degree_circular.h"
+#include "float_unary/elementary/degree_reduction.h"
 #include "float_unary/elementary/log2.h"
 #include "scalar/circular.h"
 #include "scalar/complex_arithmetic.h"
@@ -241,6 +243,15 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexAcschKernel), 2, 0x199044BB, 0x34298A7E},
       {KERNEL(ComplexAsecKernel), 2, 0xBDB6CB68, 0xF7FE3545},
       {KERNEL(ComplexAsechKernel), 2, 0x51C2DEF3, 0x9B3CC4BF},
+      {KERNEL(CosDKernel), 1, 0xF41029FC, 0xD088F776},
+      {KERNEL(SinDKernel), 1, 0x9EC1D72A, 0xDC4277C9},
+      {KERNEL(TanDKernel), 1, 0x83D3D544, 0xE1FFEB86},
+      {KERNEL(ComplexCosDKernel), 2, 0xB7269611, 0xD33B2421},
+      {KERNEL(ComplexSinDKernel), 2, 0x28D85DE3, 0x6BB154B5},
+      {KERNEL(ComplexTanDKernel), 2, 0xDBAA2B6B, 0xB54F90A7},
+      {KERNEL(ComplexCotDKernel), 2, 0x06F1FC92, 0x9DF062AA},
+      {KERNEL(ComplexCscDKernel), 2, 0xB7803B56, 0xEE0897F9},
+      {KERNEL(ComplexSecDKernel), 2, 0x527CD872, 0x953F4421},
   };
   for (const auto& [kernel, arity, floatDigest, doubleDigest] : rows) {
     EXPECT_TRUE(Reproduces(kernel.name, arity, kernel.forFloat, floatDigest));

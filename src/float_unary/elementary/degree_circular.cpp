@@ -1,0 +1,138 @@
+// The circular functions of an angle in degrees over arrays, real and split complex: CosD, SinD, TanD and
+// their reciprocals CotD, CscD, SecD. None leaves the real numbers, so none has a domain exit; the split
+// forms read their inputs through const pointers.
+//
+// Method of the complex kernels: the addition theorems, with the degree kernels of the real part and the
+// hyperbolic kernels of the imaginary part in radians; the tangent as (t + i tanh) / (1 - i t tanh) by
+// Smith's division, and the reciprocals by the complex reciprocal rule.
+#include "float_unary/elementary/degree_circular.h"
+
+#include "float_unary/elementary/degree_reduction.h"
+#include "float_unary/forms.h"
+#include "scalar/complex_arithmetic.h"
+#include "scalar/hyperbolic.h"
+
+namespace ve {
+
+template <class T>
+VE_KERNEL void ComplexCosDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, CosDKernel(re), 0);
+  const T c = CosDKernel(re);
+  const T s = SinDKernel(re);
+  const T t = DegToRad(im);
+  StoreComplex(outRe, outIm, CoshKernel(t) * c, FlipSign(SinhKernel(t) * s));
+}
+
+template <class T>
+VE_KERNEL void ComplexSinDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, SinDKernel(re), 0);
+  const T s = SinDKernel(re);
+  const T c = CosDKernel(re);
+  const T t = DegToRad(im);
+  StoreComplex(outRe, outIm, CoshKernel(t) * s, SinhKernel(t) * c);
+}
+
+// The division by 1 + i d, d = -(t h), takes the cases of Smith's division: d zero, |d| below, equal to and
+// above 1 (or NaN).
+template <class T>
+VE_KERNEL void ComplexTanDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, TanDKernel(re), 0);
+  const T t = TanDKernel(re);
+  const T h = TanhKernel(DegToRad(im));
+  ComplexDivide<T>(t, h, 1, FlipSign(t * h), outRe, outIm);
+}
+
+// On the real axis one division of 1 by the real kernel's value; elsewhere the reciprocal of the complex one.
+template <class T>
+VE_KERNEL void ComplexCotDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, 1 / TanDKernel(re), 0);
+  T a, b;
+  ComplexTanDKernel(re, im, &a, &b);
+  ComplexReciprocal(a, b, outRe, outIm);
+}
+
+template <class T>
+VE_KERNEL void ComplexCscDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, 1 / SinDKernel(re), 0);
+  T a, b;
+  ComplexSinDKernel(re, im, &a, &b);
+  ComplexReciprocal(a, b, outRe, outIm);
+}
+
+template <class T>
+VE_KERNEL void ComplexSecDKernel(T re, T im, T* outRe, T* outIm) {
+  if (im == 0) return StoreComplex(outRe, outIm, 1 / CosDKernel(re), 0);
+  T a, b;
+  ComplexCosDKernel(re, im, &a, &b);
+  ComplexReciprocal(a, b, outRe, outIm);
+}
+
+VE_INSTANTIATE_KERNEL(ComplexCosDKernel);
+VE_INSTANTIATE_KERNEL(ComplexSinDKernel);
+VE_INSTANTIATE_KERNEL(ComplexTanDKernel);
+VE_INSTANTIATE_KERNEL(ComplexCotDKernel);
+VE_INSTANTIATE_KERNEL(ComplexCscDKernel);
+VE_INSTANTIATE_KERNEL(ComplexSecDKernel);
+
+namespace {
+
+struct CosDRule {
+  static auto Real(auto x) { return CosDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexCosDKernel(re, im, outRe, outIm); }
+};
+
+struct SinDRule {
+  static auto Real(auto x) { return SinDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexSinDKernel(re, im, outRe, outIm); }
+};
+
+struct TanDRule {
+  static auto Real(auto x) { return TanDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexTanDKernel(re, im, outRe, outIm); }
+};
+
+// One division of 1 by the value in T.
+struct CotDRule {
+  static auto Real(auto x) { return 1 / TanDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexCotDKernel(re, im, outRe, outIm); }
+};
+
+struct CscDRule {
+  static auto Real(auto x) { return 1 / SinDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexCscDKernel(re, im, outRe, outIm); }
+};
+
+struct SecDRule {
+  static auto Real(auto x) { return 1 / CosDKernel(x); }
+  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexSecDKernel(re, im, outRe, outIm); }
+};
+
+template <class T>
+using CosDFtor = MixedPrecisionAdapter<CosDRule, T, T>;
+template <class T>
+using SinDFtor = MixedPrecisionAdapter<SinDRule, T, T>;
+template <class T>
+using TanDFtor = MixedPrecisionAdapter<TanDRule, T, T>;
+template <class T>
+using CotDFtor = MixedPrecisionAdapter<CotDRule, T, T>;
+template <class T>
+using CscDFtor = MixedPrecisionAdapter<CscDRule, T, T>;
+template <class T>
+using SecDFtor = MixedPrecisionAdapter<SecDRule, T, T>;
+
+}  // namespace
+
+VE_DEFINE_UNARY_REAL_FORM(CosD, CosDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(CosD, CosDFtor);
+VE_DEFINE_UNARY_REAL_FORM(SinD, SinDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(SinD, SinDFtor);
+VE_DEFINE_UNARY_REAL_FORM(TanD, TanDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(TanD, TanDFtor);
+VE_DEFINE_UNARY_REAL_FORM(CotD, CotDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(CotD, CotDFtor);
+VE_DEFINE_UNARY_REAL_FORM(CscD, CscDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(CscD, CscDFtor);
+VE_DEFINE_UNARY_REAL_FORM(SecD, SecDFtor);
+VE_DEFINE_CONST_INPUT_SPLIT_FORM(SecD, SecDFtor);
+
+}  // namespace ve
