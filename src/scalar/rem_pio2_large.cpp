@@ -3,6 +3,7 @@
 // part is the quadrant count; the fraction, extended for as long as its leading digits cancel, is multiplied
 // by pi/2 to give the remainder.
 #include <algorithm>
+#include <bit>
 
 #include "scalar/rem_pio2.h"
 #include "scalar/rounding.h"
@@ -172,5 +173,148 @@ VE_KERNEL int32_t RemPio2Large(const T x[], T y[2], int32_t e0, int32_t nx) {
 }
 
 VE_INSTANTIATE_KERNEL(RemPio2Large);
+
+// RemPio2Huge finds the same quotient in one product. Let g be 2/pi cut after the column at which the long
+// multiplication stops, as an integer, and m the 24-bit significand of x with pieces x0, x1, x2. Column by
+// column, piece j meets g without its last j digits, so the product is
+//   N = x0 * g + x1 * floor(g / 2^8) + x2 * floor(g / 2^16) = (m * g - x1 * 2^8 * (g mod 2^8) - x2 * (g mod
+//   2^16)) / 2^16,
+// and only its low bits matter: the quadrant mod 8 and the fraction. These come from a 128-bit window of g.
+// The fraction then goes through the digits, the terms and the sums of MultiplyByPio2, float by float.
+namespace {
+
+// A 128-bit unsigned integer modulo 2^128, in two halves: i686 has no wider integer type.
+struct Wide {
+  uint64_t high;
+  uint64_t low;
+};
+
+inline Wide Minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low), a.low - b.low}; }
+
+// a >> k for 0 <= k < 128.
+inline Wide ShiftRight(Wide a, int k) {
+  if (k == 0) return a;
+  if (k >= 64) return {0, a.high >> (k - 64)};
+  return {a.high >> k, (a.low >> k) | (a.high << (64 - k))};
+}
+
+// a mod 2^k for 0 < k < 128.
+inline Wide LowBits(Wide a, int k) {
+  if (k >= 64) return {a.high & ((uint64_t{1} << (k - 64)) - 1), a.low};
+  return {0, a.low & ((uint64_t{1} << k) - 1)};
+}
+
+inline Wide PowerOfTwo(int k) {
+  if (k >= 64) return {uint64_t{1} << (k - 64), 0};
+  return {0, uint64_t{1} << k};
+}
+
+// m * a for m < 2^32.
+inline Wide Times(uint32_t m, Wide a) {
+  const uint64_t lowProduct = m * (a.low & 0xFFFFFFFF);
+  const uint64_t middleProduct = m * (a.low >> 32);
+  const uint64_t low = lowProduct + (middleProduct << 32);
+  return {m * a.high + (middleProduct >> 32) + (low < lowProduct), low};
+}
+
+inline int BitWidth(Wide a) {
+  return static_cast<int>(a.high != 0 ? 64 + std::bit_width(a.high) : std::bit_width(a.low));
+}
+
+// The fraction bits of 2/pi in 32-bit words, after 64 zero bits that stand for the places before the point.
+constexpr int leading_zero_bits = 64;
+constexpr auto two_over_pi_words = [] {
+  std::array<uint32_t, 2 + (24 * two_over_pi.size() + 31) / 32> words{};
+  for (int p = 0; p < 24 * static_cast<int>(two_over_pi.size()); ++p) {
+    const uint32_t bit = (two_over_pi[p / 24] >> (23 - p % 24)) & 1;
+    const int q = p + leading_zero_bits;
+    words[q / 32] |= bit << (31 - q % 32);
+  }
+  return words;
+}();
+
+// Bits last - 127 to last of 2/pi, bit 1 being the first after the point, as an integer: bit last is its
+// lowest. Bits at and before the point are 0.
+inline Wide TwoOverPiWindow(int last) {
+  const int first = last - 127 + leading_zero_bits - 1;
+  const int word = first / 32;
+  const int shift = first % 32;
+  const auto pair = [&](int i) { return (uint64_t{two_over_pi_words[i]} << 32) | two_over_pi_words[i + 1]; };
+  const uint64_t a = pair(word);
+  const uint64_t b = pair(word + 2);
+  const uint64_t c = uint64_t{two_over_pi_words[word + 4]} << 32;
+  if (shift == 0) return {a, b};
+  return {(a << shift) | (b >> (64 - shift)), (b << shift) | (c >> (64 - shift))};
+}
+
+// The pieces of pi/2 as whole numbers: piece k is pio2_digits[k] * 2^(-8k - 7).
+constexpr auto pio2_digits = [] {
+  std::array<int32_t, wanted_digits<float> + 1> digits{};
+  for (int k = 0; k <= wanted_digits<float>; ++k) {
+    float scaled = pio2_pieces<float>[k];
+    for (int i = 0; i < 8 * k + 7; ++i) scaled *= 2;
+    digits[k] = static_cast<int32_t>(scaled);
+  }
+  return digits;
+}();
+
+}  // namespace
+
+VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
+  constexpr int bits = piece_bits<float>;
+  const uint32_t m = (to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1);
+  const uint32_t x1 = (m >> bits) % radix<float>;
+  const uint32_t x2 = m % radix<float>;
+  const int e0 = exponent_of(x) - (bits - 1);
+  const int exponent = e0 - bits * (std::max((e0 - 3) / bits, 0) + 1);
+
+  // The fraction of x * 2/pi in units of 2^-fractionBits, rounded to the nearest quadrant and made positive.
+  int count = wanted_digits<float>;
+  int fractionBits;
+  Wide fraction;
+  int32_t quadrant;
+  bool negative;
+  for (;;) {
+    fractionBits = bits * count - exponent;
+    // The product needs 16 bits below the fraction and 3 above it.
+    if (fractionBits + 2 * bits + 3 > 128) return RemPio2LargeOf(x, y);
+    const Wide g = TwoOverPiWindow(e0 + fractionBits);
+    const uint64_t correction = x1 * radix<float> * (g.low % radix<float>)+x2 * (g.low % (1 << 2 * bits));
+    const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
+    quadrant = static_cast<int32_t>(ShiftRight(n, fractionBits).low & 7);
+    fraction = LowBits(n, fractionBits);
+    negative = ShiftRight(n, fractionBits - 1).low & 1;
+    if (negative) {
+      fraction = Minus(PowerOfTwo(fractionBits), fraction);
+      ++quadrant;
+    }
+    // Done once the fraction has a digit above the wanted ones; else as many more as lead with zeros, and
+    // one.
+    if (fraction.high >> (bits * wanted_digits<float> - 64) != 0) break;
+    if (fraction.high == 0 && fraction.low == 0) return RemPio2LargeOf(x, y);
+    count += fraction.high != 0 ? 1 : 2 + std::countl_zero(fraction.low) / bits;
+  }
+
+  // The digits of the fraction, most significant first, and the terms of their product with pi/2.
+  const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
+  int32_t digits[max_digits];
+  for (int i = 0; i < digitCount; ++i) {
+    digits[i] = static_cast<int32_t>(ShiftRight(fraction, bits * (digitCount - 1 - i)).low % radix<float>);
+  }
+  float terms[max_digits];
+  const int lowest = bits * digitCount - fractionBits - 2 * bits + 1;
+  for (int i = 0; i < digitCount; ++i) {
+    int32_t sum = 0;
+    for (int k = 0; k <= std::min(i, wanted_digits<float>); ++k) sum += pio2_digits[k] * digits[i - k];
+    terms[i] = static_cast<float>(sum) * power_of_two<float>(lowest - bits * i);
+  }
+  float head = 0;
+  for (int i = digitCount - 1; i >= 0; --i) head += terms[i];
+  float tail = terms[0] - head;
+  for (int i = 1; i < digitCount; ++i) tail += terms[i];
+  y[0] = negative ? -head : head;
+  y[1] = negative ? -tail : tail;
+  return quadrant & 7;
+}
 
 }  // namespace ve
