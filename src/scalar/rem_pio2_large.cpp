@@ -258,6 +258,18 @@ constexpr auto pio2_digits = [] {
   return digits;
 }();
 
+// Window d holds pio2_digits[d], [d - 1], [d - 2], [d - 3], 0 outside the table.
+struct alignas(16) Window : std::array<float, 4> {};
+constexpr auto pio2_windows = [] {
+  std::array<Window, 12> windows{};
+  for (int d = 0; d < 12; ++d) {
+    for (int r = 0; r < 4; ++r) {
+      if (d - r >= 0 && d - r <= wanted_digits<float>) windows[d][r] = static_cast<float>(pio2_digits[d - r]);
+    }
+  }
+  return windows;
+}();
+
 }  // namespace
 
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
@@ -279,7 +291,8 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
     // The product needs 16 bits below the fraction and 3 above it.
     if (fractionBits + 2 * bits + 3 > 128) return RemPio2LargeOf(x, y);
     const Wide g = TwoOverPiWindow(e0 + fractionBits);
-    const uint64_t correction = x1 * radix<float> * (g.low % radix<float>)+x2 * (g.low % (1 << 2 * bits));
+    const uint64_t lowDigit = g.low % radix<float>;
+    const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
     const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
     quadrant = static_cast<int32_t>(ShiftRight(n, fractionBits).low & 7);
     fraction = LowBits(n, fractionBits);
@@ -295,23 +308,44 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
     count += fraction.high != 0 ? 1 : 2 + std::countl_zero(fraction.low) / bits;
   }
 
-  // The digits of the fraction, most significant first, and the terms of their product with pi/2.
+  // Digit r of the fraction counted from its lowest, times pi/2, is term digitCount - 1 - r of
+  // MultiplyByPio2: the sum of pio2_digits[k] * digit r + k, in lanes of four. Products and sums of whole
+  // numbers below 2^24 are exact. Fractions of more than 12 digits are rare enough for the long way.
+  constexpr int lanes = 12;
+  if (fraction.high >> (bits * lanes - 64) != 0) return RemPio2LargeOf(x, y);
+  alignas(16) float digits[lanes];
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes =
+      _mm_set_epi64x(static_cast<long long>(fraction.high), static_cast<long long>(fraction.low));
+  const __m128i low8 = _mm_unpacklo_epi8(bytes, zero);
+  const __m128i high8 = _mm_unpackhi_epi8(bytes, zero);
+  _mm_store_ps(digits, _mm_cvtepi32_ps(_mm_unpacklo_epi16(low8, zero)));
+  _mm_store_ps(digits + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(low8, zero)));
+  _mm_store_ps(digits + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(high8, zero)));
+  // Lanes 4j to 4j + 3 take digit i times pio2_digits[i - r] for lane r, from the table of these windows.
+  __m128 sums[lanes / 4];
+  for (__m128& sum : sums) sum = _mm_setzero_ps();
+  for (int i = 0; i < lanes; ++i) {
+    const __m128 digit = _mm_load1_ps(digits + i);
+    for (int j = 0; j <= i / 4; ++j) {
+      sums[j] = _mm_add_ps(sums[j], _mm_mul_ps(digit, _mm_load_ps(pio2_windows[i - 4 * j].data())));
+    }
+  }
+  // Lane r is worth 2^(8r - fractionBits - 7).
+  alignas(16) float terms[lanes];
+  const __m128i laneExponents = _mm_set_epi32(3 * bits, 2 * bits, bits, 0);
+  for (int j = 0; j < lanes / 4; ++j) {
+    const __m128i exponents =
+        _mm_add_epi32(laneExponents, _mm_set1_epi32(exponent_bias<float> + 4 * bits * j - fractionBits - 7));
+    const __m128 scales = _mm_castsi128_ps(_mm_slli_epi32(exponents, fraction_bits<float>));
+    _mm_store_ps(terms + 4 * j, _mm_mul_ps(sums[j], scales));
+  }
+  // The sums of MultiplyByPio2, in its order.
   const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
-  int32_t digits[max_digits];
-  for (int i = 0; i < digitCount; ++i) {
-    digits[i] = static_cast<int32_t>(ShiftRight(fraction, bits * (digitCount - 1 - i)).low % radix<float>);
-  }
-  float terms[max_digits];
-  const int lowest = bits * digitCount - fractionBits - 2 * bits + 1;
-  for (int i = 0; i < digitCount; ++i) {
-    int32_t sum = 0;
-    for (int k = 0; k <= std::min(i, wanted_digits<float>); ++k) sum += pio2_digits[k] * digits[i - k];
-    terms[i] = static_cast<float>(sum) * power_of_two<float>(lowest - bits * i);
-  }
   float head = 0;
-  for (int i = digitCount - 1; i >= 0; --i) head += terms[i];
-  float tail = terms[0] - head;
-  for (int i = 1; i < digitCount; ++i) tail += terms[i];
+  for (int r = 0; r < digitCount; ++r) head += terms[r];
+  float tail = terms[digitCount - 1] - head;
+  for (int r = digitCount - 2; r >= 0; --r) tail += terms[r];
   y[0] = negative ? -head : head;
   y[1] = negative ? -tail : tail;
   return quadrant & 7;
