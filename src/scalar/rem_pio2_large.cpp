@@ -4,6 +4,7 @@
 // by pi/2 to give the remainder.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "scalar/rem_pio2.h"
 #include "scalar/rounding.h"
@@ -270,6 +271,15 @@ constexpr auto pio2_windows = [] {
   return windows;
 }();
 
+// Adds digit I of the fraction (in lanes of four, lowest first) times the windows to the sums of its groups.
+template <int I, size_t Groups>
+inline void MultiplyDigit(const __m128 (&digits)[Groups], __m128 (&sums)[Groups]) {
+  const __m128 digit = _mm_shuffle_ps(digits[I / 4], digits[I / 4], _MM_SHUFFLE(I % 4, I % 4, I % 4, I % 4));
+  for (int j = 0; j <= I / 4; ++j) {
+    sums[j] = _mm_add_ps(sums[j], _mm_mul_ps(digit, _mm_load_ps(pio2_windows[I - 4 * j].data())));
+  }
+}
+
 }  // namespace
 
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
@@ -313,24 +323,22 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   // numbers below 2^24 are exact. Fractions of more than 12 digits are rare enough for the long way.
   constexpr int lanes = 12;
   if (fraction.high >> (bits * lanes - 64) != 0) return RemPio2LargeOf(x, y);
-  alignas(16) float digits[lanes];
   const __m128i zero = _mm_setzero_si128();
   const __m128i bytes =
       _mm_set_epi64x(static_cast<long long>(fraction.high), static_cast<long long>(fraction.low));
   const __m128i low8 = _mm_unpacklo_epi8(bytes, zero);
   const __m128i high8 = _mm_unpackhi_epi8(bytes, zero);
-  _mm_store_ps(digits, _mm_cvtepi32_ps(_mm_unpacklo_epi16(low8, zero)));
-  _mm_store_ps(digits + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(low8, zero)));
-  _mm_store_ps(digits + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(high8, zero)));
+  const __m128 digits[lanes / 4] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(low8, zero)),
+                                    _mm_cvtepi32_ps(_mm_unpackhi_epi16(low8, zero)),
+                                    _mm_cvtepi32_ps(_mm_unpacklo_epi16(high8, zero))};
   // Lanes 4j to 4j + 3 take digit i times pio2_digits[i - r] for lane r, from the table of these windows.
-  __m128 sums[lanes / 4];
-  for (__m128& sum : sums) sum = _mm_setzero_ps();
-  for (int i = 0; i < lanes; ++i) {
-    const __m128 digit = _mm_load1_ps(digits + i);
-    for (int j = 0; j <= i / 4; ++j) {
-      sums[j] = _mm_add_ps(sums[j], _mm_mul_ps(digit, _mm_load_ps(pio2_windows[i - 4 * j].data())));
-    }
+  // Two sums per group, of the even and the odd digits, halve the chain of additions.
+  __m128 sums[2][lanes / 4];
+  for (auto& half : sums) {
+    for (__m128& sum : half) sum = _mm_setzero_ps();
   }
+  [&]<int... I>(std::integer_sequence<int, I...>) { (MultiplyDigit<I>(digits, sums[I % 2]), ...); }
+  (std::make_integer_sequence<int, lanes>{});
   // Lane r is worth 2^(8r - fractionBits - 7).
   alignas(16) float terms[lanes];
   const __m128i laneExponents = _mm_set_epi32(3 * bits, 2 * bits, bits, 0);
@@ -338,7 +346,7 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
     const __m128i exponents =
         _mm_add_epi32(laneExponents, _mm_set1_epi32(exponent_bias<float> + 4 * bits * j - fractionBits - 7));
     const __m128 scales = _mm_castsi128_ps(_mm_slli_epi32(exponents, fraction_bits<float>));
-    _mm_store_ps(terms + 4 * j, _mm_mul_ps(sums[j], scales));
+    _mm_store_ps(terms + 4 * j, _mm_mul_ps(_mm_add_ps(sums[0][j], sums[1][j]), scales));
   }
   // The sums of MultiplyByPio2, in its order.
   const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
