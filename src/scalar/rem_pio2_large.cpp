@@ -192,23 +192,8 @@ struct Wide {
 
 inline Wide Minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low), a.low - b.low}; }
 
-// a >> k for 0 <= k < 128.
-inline Wide ShiftRight(Wide a, int k) {
-  if (k == 0) return a;
-  if (k >= 64) return {0, a.high >> (k - 64)};
-  return {a.high >> k, (a.low >> k) | (a.high << (64 - k))};
-}
-
-// a mod 2^k for 0 < k < 128.
-inline Wide LowBits(Wide a, int k) {
-  if (k >= 64) return {a.high & ((uint64_t{1} << (k - 64)) - 1), a.low};
-  return {0, a.low & ((uint64_t{1} << k) - 1)};
-}
-
-inline Wide PowerOfTwo(int k) {
-  if (k >= 64) return {uint64_t{1} << (k - 64), 0};
-  return {0, uint64_t{1} << k};
-}
+// a >> k for 0 < k < 64.
+inline Wide ShiftRight(Wide a, int k) { return {a.high >> k, (a.low >> k) | (a.high << (64 - k))}; }
 
 // m * a for m < 2^32.
 inline Wide Times(uint32_t m, Wide a) {
@@ -244,8 +229,8 @@ inline Wide TwoOverPiWindow(int last) {
   const uint64_t a = pair(word);
   const uint64_t b = pair(word + 2);
   const uint64_t c = uint64_t{two_over_pi_words[word + 4]} << 32;
-  if (shift == 0) return {a, b};
-  return {(a << shift) | (b >> (64 - shift)), (b << shift) | (c >> (64 - shift))};
+  // Two steps, so that no shift reaches 64 when shift is 0.
+  return {(a << shift) | (b >> 1 >> (63 - shift)), (b << shift) | (c >> 1 >> (63 - shift))};
 }
 
 // The pieces of pi/2 as whole numbers: piece k is pio2_digits[k] * 2^(-8k - 7).
@@ -304,11 +289,13 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
     const uint64_t lowDigit = g.low % radix<float>;
     const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
     const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
-    quadrant = static_cast<int32_t>(ShiftRight(n, fractionBits).low & 7);
-    fraction = LowBits(n, fractionBits);
-    negative = ShiftRight(n, fractionBits - 1).low & 1;
+    // At least 70 fraction bits: the point lies in the high half.
+    const int highBits = fractionBits - 64;
+    quadrant = static_cast<int32_t>((n.high >> highBits) & 7);
+    fraction = {n.high & ((uint64_t{1} << highBits) - 1), n.low};
+    negative = (n.high >> (highBits - 1)) & 1;
     if (negative) {
-      fraction = Minus(PowerOfTwo(fractionBits), fraction);
+      fraction = Minus({uint64_t{1} << highBits, 0}, fraction);
       ++quadrant;
     }
     // Done once the fraction has a digit above the wanted ones; else as many more as lead with zeros, and
