@@ -178,8 +178,8 @@ VE_INSTANTIATE_KERNEL(RemPio2Large);
 // RemPio2Huge finds the same quotient in one product. Let g be 2/pi cut after the column at which the long
 // multiplication stops, as an integer, and m the 24-bit significand of x with pieces x0, x1, x2. Column by
 // column, piece j meets g without its last j digits, so the product is
-//   N = x0 * g + x1 * floor(g / 2^8) + x2 * floor(g / 2^16) = (m * g - x1 * 2^8 * (g mod 2^8) - x2 * (g mod
-//   2^16)) / 2^16,
+//   N = x0 * g + x1 * floor(g / 2^8) + x2 * floor(g / 2^16)
+//     = (m * g - x1 * 2^8 * (g mod 2^8) - x2 * (g mod 2^16)) / 2^16,
 // and only its low bits matter: the quadrant mod 8 and the fraction. These come from a 128-bit window of g.
 // The fraction then goes through the digits, the terms and the sums of MultiplyByPio2, float by float.
 namespace {
@@ -298,8 +298,8 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
       fraction = Minus({uint64_t{1} << highBits, 0}, fraction);
       ++quadrant;
     }
-    // Done once the fraction has a digit above the wanted ones; else as many more as lead with zeros, and
-    // one.
+    // Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more
+    // digit, and one for each zero digit below the wanted ones' top.
     if (fraction.high >> (bits * wanted_digits<float> - 64) != 0) break;
     if (fraction.high == 0 && fraction.low == 0) return RemPio2LargeOf(x, y);
     count += fraction.high != 0 ? 1 : 2 + std::countl_zero(fraction.low) / bits;
