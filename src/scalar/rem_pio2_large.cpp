@@ -221,7 +221,7 @@ constexpr auto two_over_pi_words = [] {
 
 // Bits last - 127 to last of 2/pi, bit 1 being the first after the point, as an integer: bit last is its
 // lowest. Bits at and before the point are 0.
-inline Wide TwoOverPiWindow(int last) {
+constexpr Wide TwoOverPiWindow(int last) {
   const int first = last - 127 + leading_zero_bits - 1;
   const int word = first / 32;
   const int shift = first % 32;
@@ -232,6 +232,16 @@ inline Wide TwoOverPiWindow(int last) {
   // Two steps, so that no shift reaches 64 when shift is 0.
   return {(a << shift) | (b >> 1 >> (63 - shift)), (b << shift) | (c >> 1 >> (63 - shift))};
 }
+
+// The product stops after a whole digit: window i is TwoOverPiWindow(8i), for every digit the reduction
+// can stop after (up to 14 skipped and 13 taken; never before the tenth).
+constexpr auto two_over_pi_windows = [] {
+  std::array<Wide, 30> windows{};
+  for (int i = wanted_digits<float> + 1; i < static_cast<int>(windows.size()); ++i) {
+    windows[i] = TwoOverPiWindow(piece_bits<float> * i);
+  }
+  return windows;
+}();
 
 // The pieces of pi/2 as whole numbers: piece k is pio2_digits[k] * 2^(-8k - 7).
 constexpr auto pio2_digits = [] {
@@ -265,6 +275,23 @@ inline void MultiplyDigit(const __m128 (&digits)[Groups], __m128 (&sums)[Groups]
   }
 }
 
+// The head and tail of MultiplyByPio2 from Count terms, lowest first.
+template <int Count>
+inline void SumTerms(const float terms[], float* head, float* tail) {
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    float sum = 0;
+    ((sum += terms[I]), ...);
+    *head = sum;
+  }
+  (std::make_integer_sequence<int, Count>{});
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    float sum = terms[Count - 1] - *head;
+    ((sum += terms[Count - 2 - I]), ...);
+    *tail = sum;
+  }
+  (std::make_integer_sequence<int, Count - 1>{});
+}
+
 }  // namespace
 
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
@@ -284,8 +311,11 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   for (;;) {
     fractionBits = bits * count - exponent;
     // The product needs 16 bits below the fraction and 3 above it.
-    if (fractionBits + 2 * bits + 3 > 128) return RemPio2LargeOf(x, y);
-    const Wide g = TwoOverPiWindow(e0 + fractionBits);
+    const int window = (e0 + fractionBits) / bits;
+    if (fractionBits + 2 * bits + 3 > 128 || window >= static_cast<int>(two_over_pi_windows.size())) {
+      return RemPio2LargeOf(x, y);
+    }
+    const Wide g = two_over_pi_windows[window];
     const uint64_t lowDigit = g.low % radix<float>;
     const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
     const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
@@ -335,12 +365,19 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
     const __m128 scales = _mm_castsi128_ps(_mm_slli_epi32(exponents, fraction_bits<float>));
     _mm_store_ps(terms + 4 * j, _mm_mul_ps(_mm_add_ps(sums[0][j], sums[1][j]), scales));
   }
-  // The sums of MultiplyByPio2, in its order.
+  // The sums of MultiplyByPio2, in its order. Nearly every fraction has 10 digits: written out, the sums of
+  // these run as one chain of additions without the loops' own instructions.
   const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
-  float head = 0;
-  for (int r = 0; r < digitCount; ++r) head += terms[r];
-  float tail = terms[digitCount - 1] - head;
-  for (int r = digitCount - 2; r >= 0; --r) tail += terms[r];
+  float head;
+  float tail;
+  if (digitCount == wanted_digits<float> + 1) {
+    SumTerms<wanted_digits<float> + 1>(terms, &head, &tail);
+  } else {
+    head = 0;
+    for (int r = 0; r < digitCount; ++r) head += terms[r];
+    tail = terms[digitCount - 1] - head;
+    for (int r = digitCount - 2; r >= 0; --r) tail += terms[r];
+  }
   y[0] = negative ? -head : head;
   y[1] = negative ? -tail : tail;
   return quadrant & 7;
