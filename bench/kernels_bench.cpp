@@ -80,10 +80,13 @@ auto Twin(float (*)(Parameters...))
   COMPARE(Power, pow, "", {0.01, 100}, {-10, 10});
   COMPARE(Sin, sin, "/small", {-6, 6});
   COMPARE(Sin, sin, "/large", {1e6, 1e12});
+  // Just beyond the Cody-Waite range of floats: the quotient has its fewest leading digits.
+  COMPARE(Sin, sin, "/above201", {201.1, 1e4});
   COMPARE(Cos, cos, "/small", {-6, 6});
   COMPARE(Cos, cos, "/large", {1e6, 1e12});
   COMPARE(Tan, tan, "/small", {-6, 6});
   COMPARE(Tan, tan, "/large", {1e6, 1e12});
+  COMPARE(Tan, tan, "/above201", {201.1, 1e4});
   COMPARE(Atan2, atan2, "/small", {-6, 6}, {-6, 6});
   COMPARE(Atan2, atan2, "/large", {1e6, 1e12}, {1e6, 1e12});
   return true;

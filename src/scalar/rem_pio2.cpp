@@ -1,9 +1,8 @@
 // Method (Cody and Waite): subtract n * pi/2 with pi/2 in up to three parts, each short enough for its
 // product with n to be exact. The second and third are used only when the first subtraction cancels.
-// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Large.
+// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Large: the floats through
+// RemPio2Huge, which gives its bits faster.
 #include "scalar/rem_pio2.h"
-
-#include "scalar/scaling.h"
 
 namespace ve {
 namespace {
@@ -76,19 +75,6 @@ inline int32_t ReduceMedium(T x, T y[2]) {
   return n;
 }
 
-template <class T>
-inline int32_t ReduceHuge(T x, T y[2]) {
-  T pieces[3];
-  T rest = WithExponent(x, piece_bits<T> - 1);
-  for (int i = 0; i < 2; ++i) {
-    pieces[i] = static_cast<T>(static_cast<int32_t>(rest));
-    rest = (rest - pieces[i]) * power_of_two<T>(piece_bits<T>);
-  }
-  pieces[2] = rest;
-  const int32_t count = pieces[2] != 0 ? 3 : pieces[1] != 0 ? 2 : 1;
-  return RemPio2Large(pieces, y, exponent_of(x) - (piece_bits<T> - 1), count);
-}
-
 }  // namespace
 
 template <class T>
@@ -111,7 +97,11 @@ VE_KERNEL int32_t RemPio2(T x, T y[2]) {
   } else if (hx <= by_type<T>(0x43490F80, 0x413921FB)) {  // |x| <= 2^7 * pi/2, 2^19 * pi/2
     n = ReduceMedium(magnitude, y);
   } else {
-    n = ReduceHuge(magnitude, y);
+    if constexpr (is_float<T>) {
+      n = RemPio2Huge(magnitude, y);
+    } else {
+      n = RemPio2LargeOf(magnitude, y);
+    }
   }
   if (!sign_bit(x)) return n;
   y[0] = -y[0];

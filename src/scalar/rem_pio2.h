@@ -1,7 +1,7 @@
 // Argument reduction modulo pi/2.
 #pragma once
 
-#include "scalar/conventions.h"
+#include "scalar/scaling.h"
 
 namespace ve {
 
@@ -22,5 +22,23 @@ constexpr int piece_bits = by_type<T>(8, 24);
 // Returns n mod 8.
 template <class T>
 VE_KERNEL int32_t RemPio2Large(const T x[], T y[2], int32_t e0, int32_t nx);
+
+// RemPio2Large of the pieces of a positive finite x beyond the reach of the Cody-Waite subtraction.
+template <class T>
+inline int32_t RemPio2LargeOf(T x, T y[2]) {
+  T pieces[3];
+  T rest = WithExponent(x, piece_bits<T> - 1);
+  for (int i = 0; i < 2; ++i) {
+    pieces[i] = static_cast<T>(static_cast<int32_t>(rest));
+    rest = (rest - pieces[i]) * power_of_two<T>(piece_bits<T>);
+  }
+  pieces[2] = rest;
+  const int32_t count = pieces[2] != 0 ? 3 : pieces[1] != 0 ? 2 : 1;
+  return RemPio2Large(pieces, y, exponent_of(x) - (piece_bits<T> - 1), count);
+}
+
+// RemPio2Large<float> of the three pieces of a positive finite x beyond 2^7 * pi/2: the same n and the same
+// bits in y, from one wide integer product with 2/pi instead of the digit-by-digit long multiplication.
+VE_KERNEL int32_t RemPio2Huge(float x, float y[2]);
 
 }  // namespace ve

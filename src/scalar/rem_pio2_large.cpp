@@ -3,6 +3,8 @@
 // part is the quadrant count; the fraction, extended for as long as its leading digits cancel, is multiplied
 // by pi/2 to give the remainder.
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "scalar/rem_pio2.h"
 #include "scalar/rounding.h"
@@ -172,5 +174,213 @@ VE_KERNEL int32_t RemPio2Large(const T x[], T y[2], int32_t e0, int32_t nx) {
 }
 
 VE_INSTANTIATE_KERNEL(RemPio2Large);
+
+// RemPio2Huge finds the same quotient in one product. Let g be 2/pi cut after the column at which the long
+// multiplication stops, as an integer, and m the 24-bit significand of x with pieces x0, x1, x2. Column by
+// column, piece j meets g without its last j digits, so the product is
+//   N = x0 * g + x1 * floor(g / 2^8) + x2 * floor(g / 2^16)
+//     = (m * g - x1 * 2^8 * (g mod 2^8) - x2 * (g mod 2^16)) / 2^16,
+// and only its low bits matter: the quadrant mod 8 and the fraction. These come from a 128-bit window of g.
+// The fraction then goes through the digits, the terms and the sums of MultiplyByPio2, float by float.
+namespace {
+
+// A 128-bit unsigned integer modulo 2^128, in two halves: i686 has no wider integer type.
+struct Wide {
+  uint64_t high;
+  uint64_t low;
+};
+
+inline Wide Minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low), a.low - b.low}; }
+
+// a >> k for 0 < k < 64.
+inline Wide ShiftRight(Wide a, int k) { return {a.high >> k, (a.low >> k) | (a.high << (64 - k))}; }
+
+// m * a for m < 2^32.
+inline Wide Times(uint32_t m, Wide a) {
+  const uint64_t lowProduct = m * (a.low & 0xFFFFFFFF);
+  const uint64_t middleProduct = m * (a.low >> 32);
+  const uint64_t low = lowProduct + (middleProduct << 32);
+  return {m * a.high + (middleProduct >> 32) + (low < lowProduct), low};
+}
+
+inline int BitWidth(Wide a) {
+  return static_cast<int>(a.high != 0 ? 64 + std::bit_width(a.high) : std::bit_width(a.low));
+}
+
+// The fraction bits of 2/pi in 32-bit words, after 64 zero bits that stand for the places before the point.
+constexpr int leading_zero_bits = 64;
+constexpr auto two_over_pi_words = [] {
+  std::array<uint32_t, 2 + (24 * two_over_pi.size() + 31) / 32> words{};
+  for (int p = 0; p < 24 * static_cast<int>(two_over_pi.size()); ++p) {
+    const uint32_t bit = (two_over_pi[p / 24] >> (23 - p % 24)) & 1;
+    const int q = p + leading_zero_bits;
+    words[q / 32] |= bit << (31 - q % 32);
+  }
+  return words;
+}();
+
+// Bits last - 127 to last of 2/pi, bit 1 being the first after the point, as an integer: bit last is its
+// lowest. Bits at and before the point are 0.
+constexpr Wide TwoOverPiWindow(int last) {
+  const int first = last - 127 + leading_zero_bits - 1;
+  const int word = first / 32;
+  const int shift = first % 32;
+  const auto pair = [&](int i) { return (uint64_t{two_over_pi_words[i]} << 32) | two_over_pi_words[i + 1]; };
+  const uint64_t a = pair(word);
+  const uint64_t b = pair(word + 2);
+  const uint64_t c = uint64_t{two_over_pi_words[word + 4]} << 32;
+  // Two steps, so that no shift reaches 64 when shift is 0.
+  return {(a << shift) | (b >> 1 >> (63 - shift)), (b << shift) | (c >> 1 >> (63 - shift))};
+}
+
+// The product stops after a whole digit: window i is TwoOverPiWindow(8i), for every digit the reduction
+// can stop after (up to 14 skipped and 13 taken; never before the tenth).
+constexpr auto two_over_pi_windows = [] {
+  std::array<Wide, 30> windows{};
+  for (int i = wanted_digits<float> + 1; i < static_cast<int>(windows.size()); ++i) {
+    windows[i] = TwoOverPiWindow(piece_bits<float> * i);
+  }
+  return windows;
+}();
+
+// The pieces of pi/2 as whole numbers: piece k is pio2_digits[k] * 2^(-8k - 7).
+constexpr auto pio2_digits = [] {
+  std::array<int32_t, wanted_digits<float> + 1> digits{};
+  for (int k = 0; k <= wanted_digits<float>; ++k) {
+    float scaled = pio2_pieces<float>[k];
+    for (int i = 0; i < 8 * k + 7; ++i) scaled *= 2;
+    digits[k] = static_cast<int32_t>(scaled);
+  }
+  return digits;
+}();
+
+// Window d holds pio2_digits[d], [d - 1], [d - 2], [d - 3], 0 outside the table.
+struct alignas(16) Window : std::array<float, 4> {};
+constexpr auto pio2_windows = [] {
+  std::array<Window, 12> windows{};
+  for (int d = 0; d < 12; ++d) {
+    for (int r = 0; r < 4; ++r) {
+      if (d - r >= 0 && d - r <= wanted_digits<float>) windows[d][r] = static_cast<float>(pio2_digits[d - r]);
+    }
+  }
+  return windows;
+}();
+
+// Adds digit I of the fraction (in lanes of four, lowest first) times the windows to the sums of its groups.
+template <int I, size_t Groups>
+inline void MultiplyDigit(const __m128 (&digits)[Groups], __m128 (&sums)[Groups]) {
+  const __m128 digit = _mm_shuffle_ps(digits[I / 4], digits[I / 4], _MM_SHUFFLE(I % 4, I % 4, I % 4, I % 4));
+  for (int j = 0; j <= I / 4; ++j) {
+    sums[j] = _mm_add_ps(sums[j], _mm_mul_ps(digit, _mm_load_ps(pio2_windows[I - 4 * j].data())));
+  }
+}
+
+// The head and tail of MultiplyByPio2 from Count terms, lowest first.
+template <int Count>
+inline void SumTerms(const float terms[], float* head, float* tail) {
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    float sum = 0;
+    ((sum += terms[I]), ...);
+    *head = sum;
+  }
+  (std::make_integer_sequence<int, Count>{});
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    float sum = terms[Count - 1] - *head;
+    ((sum += terms[Count - 2 - I]), ...);
+    *tail = sum;
+  }
+  (std::make_integer_sequence<int, Count - 1>{});
+}
+
+}  // namespace
+
+VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
+  constexpr int bits = piece_bits<float>;
+  const uint32_t m = (to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1);
+  const uint32_t x1 = (m >> bits) % radix<float>;
+  const uint32_t x2 = m % radix<float>;
+  const int e0 = exponent_of(x) - (bits - 1);
+  const int exponent = e0 - bits * (std::max((e0 - 3) / bits, 0) + 1);
+
+  // The fraction of x * 2/pi in units of 2^-fractionBits, rounded to the nearest quadrant and made positive.
+  int count = wanted_digits<float>;
+  int fractionBits;
+  Wide fraction;
+  int32_t quadrant;
+  bool negative;
+  for (;;) {
+    fractionBits = bits * count - exponent;
+    // The product needs 16 bits below the fraction and 3 above it.
+    const int window = (e0 + fractionBits) / bits;
+    if (fractionBits + 2 * bits + 3 > 128 || window >= static_cast<int>(two_over_pi_windows.size())) {
+      return RemPio2LargeOf(x, y);
+    }
+    const Wide g = two_over_pi_windows[window];
+    const uint64_t lowDigit = g.low % radix<float>;
+    const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
+    const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
+    // At least 70 fraction bits: the point lies in the high half.
+    const int highBits = fractionBits - 64;
+    quadrant = static_cast<int32_t>((n.high >> highBits) & 7);
+    fraction = {n.high & ((uint64_t{1} << highBits) - 1), n.low};
+    negative = (n.high >> (highBits - 1)) & 1;
+    if (negative) {
+      fraction = Minus({uint64_t{1} << highBits, 0}, fraction);
+      ++quadrant;
+    }
+    // Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more
+    // digit, and one for each zero digit below the wanted ones' top.
+    if (fraction.high >> (bits * wanted_digits<float> - 64) != 0) break;
+    if (fraction.high == 0 && fraction.low == 0) return RemPio2LargeOf(x, y);
+    count += fraction.high != 0 ? 1 : 2 + std::countl_zero(fraction.low) / bits;
+  }
+
+  // Digit r of the fraction counted from its lowest, times pi/2, is term digitCount - 1 - r of
+  // MultiplyByPio2: the sum of pio2_digits[k] * digit r + k, in lanes of four. Products and sums of whole
+  // numbers below 2^24 are exact. Fractions of more than 12 digits are rare enough for the long way.
+  constexpr int lanes = 12;
+  if (fraction.high >> (bits * lanes - 64) != 0) return RemPio2LargeOf(x, y);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes =
+      _mm_set_epi64x(static_cast<long long>(fraction.high), static_cast<long long>(fraction.low));
+  const __m128i low8 = _mm_unpacklo_epi8(bytes, zero);
+  const __m128i high8 = _mm_unpackhi_epi8(bytes, zero);
+  const __m128 digits[lanes / 4] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(low8, zero)),
+                                    _mm_cvtepi32_ps(_mm_unpackhi_epi16(low8, zero)),
+                                    _mm_cvtepi32_ps(_mm_unpacklo_epi16(high8, zero))};
+  // Lanes 4j to 4j + 3 take digit i times pio2_digits[i - r] for lane r, from the table of these windows.
+  // Two sums per group, of the even and the odd digits, halve the chain of additions.
+  __m128 sums[2][lanes / 4];
+  for (auto& half : sums) {
+    for (__m128& sum : half) sum = _mm_setzero_ps();
+  }
+  [&]<int... I>(std::integer_sequence<int, I...>) { (MultiplyDigit<I>(digits, sums[I % 2]), ...); }
+  (std::make_integer_sequence<int, lanes>{});
+  // Lane r is worth 2^(8r - fractionBits - 7).
+  alignas(16) float terms[lanes];
+  const __m128i laneExponents = _mm_set_epi32(3 * bits, 2 * bits, bits, 0);
+  for (int j = 0; j < lanes / 4; ++j) {
+    const __m128i exponents =
+        _mm_add_epi32(laneExponents, _mm_set1_epi32(exponent_bias<float> + 4 * bits * j - fractionBits - 7));
+    const __m128 scales = _mm_castsi128_ps(_mm_slli_epi32(exponents, fraction_bits<float>));
+    _mm_store_ps(terms + 4 * j, _mm_mul_ps(_mm_add_ps(sums[0][j], sums[1][j]), scales));
+  }
+  // The sums of MultiplyByPio2, in its order. Nearly every fraction has 10 digits: written out, the sums of
+  // these run as one chain of additions without the loops' own instructions.
+  const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
+  float head;
+  float tail;
+  if (digitCount == wanted_digits<float> + 1) {
+    SumTerms<wanted_digits<float> + 1>(terms, &head, &tail);
+  } else {
+    head = 0;
+    for (int r = 0; r < digitCount; ++r) head += terms[r];
+    tail = terms[digitCount - 1] - head;
+    for (int r = digitCount - 2; r >= 0; --r) tail += terms[r];
+  }
+  y[0] = negative ? -head : head;
+  y[1] = negative ? -tail : tail;
+  return quadrant & 7;
+}
 
 }  // namespace ve
