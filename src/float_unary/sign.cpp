@@ -17,13 +17,14 @@ struct SignRule {
 template <class T>
 using SignFtor = MixedPrecisionAdapter<SignRule, T, T>;
 
-// (1 if x > 0 else 0) - (1 if x < 0 else 0) in each lane, then all bits set where x is a NaN: both compares
-// fail there, and the difference would be +0.
+// 1 with the sign bit of x where x is not zero, +0 where it is, then all bits set where x is a NaN. Six
+// instructions, no arithmetic: the loop runs at the speed of its loads and stores.
 template <class T>
 Packed<T> SignLanes(Packed<T> x) {
   const auto zero = Packed<T>::Broadcast(0);
   const auto one = Packed<T>::Broadcast(1);
-  return ((Less(zero, x) & one) - (Less(x, zero) & one)) | NaNLanes(x);
+  const auto signBit = Packed<T>::Broadcast(T{-0.0});
+  return (NotEqual(x, zero) & ((x & signBit) | one)) | NaNLanes(x);
 }
 
 }  // namespace
