@@ -310,7 +310,39 @@ VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStri
 
 }  // namespace ve
 
+// ---- Inverse circular functions in degrees
+//
+// AcosD, AsinD, AtanD, AcotD, AcscD and AsecD: the values of Acos, Asin, Atan, Acot, Acsc and Asec, each
+// part v turned into degrees as (v * 180) / pi, the product rounded in T first. The radian values pi, pi/2
+// and pi/4 give exactly 180, 90 and 45; no other value is moved to a whole number (AcosD(0.5) need not be
+// 60). The real forms of AcosD and AsinD stop at |x| > 1, those of AcscD and AsecD at |x| < 1 (both zeros
+// included), the tests made on x; their split forms test their pointers. AtanD and AcotD have no domain
+// exit, and their split forms need all four pointers. The split forms of AtanD, AcotD, AcscD and AsecD take
+// const inputs.
+#define VE_DECLARE_CONST_INPUT_SPLIT(Name)                                                              \
+  template <class T>                                                                                    \
+  VE_EXPORT unsigned int Name(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride, \
+                              unsigned int inStride, unsigned int n)
+
+namespace ve {
+
+VE_DECLARE_TWO_ARRAYS(unsigned int, AcosD);
+VE_DECLARE_UNARY_SPLIT(AcosD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AsinD);
+VE_DECLARE_UNARY_SPLIT(AsinD);
+VE_DECLARE_TWO_ARRAYS(void, AtanD);
+VE_DECLARE_CONST_INPUT_SPLIT(AtanD);
+VE_DECLARE_TWO_ARRAYS(void, AcotD);
+VE_DECLARE_CONST_INPUT_SPLIT(AcotD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AcscD);
+VE_DECLARE_CONST_INPUT_SPLIT(AcscD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AsecD);
+VE_DECLARE_CONST_INPUT_SPLIT(AsecD);
+
+}  // namespace ve
+
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT
+#undef VE_DECLARE_CONST_INPUT_SPLIT
 
 #endif

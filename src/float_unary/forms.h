@@ -42,9 +42,10 @@ inline auto InterleavedOperands(const T* data, unsigned int stride) {
 
 // The split form. An operation with a domain exit tests its pointers first, once: a null outIm asks for the
 // real form on inRe (inIm is not read), a null inIm for the complex rule on (inRe[i], +0). Otherwise, and
-// for every other operation, the complex rule runs on both parts.
-template <class T, class F>
-inline unsigned int SplitForm(T* outRe, T* outIm, T* inRe, T* inIm, unsigned int outStride,
+// for every other operation, the complex rule runs on both parts. In is T, or const T for the forms whose
+// inputs are declared const.
+template <class T, class In, class F>
+inline unsigned int SplitForm(T* outRe, T* outIm, In* inRe, In* inIm, unsigned int outStride,
                               unsigned int inStride, unsigned int n, F op) {
   if constexpr (HasDomainExit<F, T>) {
     if (!outIm) return DomainExitLoop(outRe, outStride, n, op, StridedOperand<T>{inRe, inStride});
@@ -112,6 +113,9 @@ inline void InterleavedUnaryLoop(Out* out, In* in, unsigned int outStride, unsig
 #define VE_INSTANTIATE_UNARY_SPLIT(T, Name) \
   template unsigned int Name<T>(T*, T*, T*, T*, unsigned int, unsigned int, unsigned int)
 
+#define VE_INSTANTIATE_CONST_INPUT_SPLIT(T, Name) \
+  template unsigned int Name<T>(T*, T*, const T*, const T*, unsigned int, unsigned int, unsigned int)
+
 #define VE_INSTANTIATE_COMPLEX_TO_REAL_SPLIT(T, Name) \
   template void Name<T>(T*, T*, T*, unsigned int, unsigned int, unsigned int)
 
@@ -139,6 +143,15 @@ inline void InterleavedUnaryLoop(Out* out, In* in, unsigned int outStride, unsig
     return SplitForm(outRe, outIm, inRe, inIm, outStride, inStride, n, Ftor<T>{});                       \
   }                                                                                                      \
   VE_FOR_EACH_FLOAT_TYPE(VE_INSTANTIATE_UNARY_SPLIT, Name)
+
+// The split form with inputs declared const; otherwise as VE_DEFINE_UNARY_SPLIT_FORM.
+#define VE_DEFINE_CONST_INPUT_SPLIT_FORM(Name, Ftor)                                          \
+  template <class T>                                                                          \
+  unsigned int Name(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride, \
+                    unsigned int inStride, unsigned int n) {                                  \
+    return SplitForm(outRe, outIm, inRe, inIm, outStride, inStride, n, Ftor<T>{});            \
+  }                                                                                           \
+  VE_FOR_EACH_FLOAT_TYPE(VE_INSTANTIATE_CONST_INPUT_SPLIT, Name)
 
 #define VE_DEFINE_COMPLEX_TO_REAL_SPLIT_FORM(Name, Ftor)                                               \
   template <class T>                                                                                   \

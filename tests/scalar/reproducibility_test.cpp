@@ -15,6 +15,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "float_unary/elementary/complex_degree_inverse_kernels.h"
 #include "float_unary/elementary/complex_exp_log.h"
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
@@ -241,6 +242,9 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexAcschKernel), 2, 0x199044BB, 0x34298A7E},
       {KERNEL(ComplexAsecKernel), 2, 0xBDB6CB68, 0xF7FE3545},
       {KERNEL(ComplexAsechKernel), 2, 0x51C2DEF3, 0x9B3CC4BF},
+      {KERNEL(ComplexAtanDKernel), 2, 0x1C67D66B, 0xAFE6A29B},
+      {KERNEL(ComplexAcotDKernel), 2, 0x63AD59CA, 0x22A20409},
+      {KERNEL(ComplexAsecDKernel), 2, 0xD73D415B, 0x27F98DF7},
   };
   for (const auto& [kernel, arity, floatDigest, doubleDigest] : rows) {
     EXPECT_TRUE(Reproduces(kernel.name, arity, kernel.forFloat, floatDigest));
