@@ -37,7 +37,7 @@ T AsecDOf(T x) {
 }
 
 // The radian kernel, then both parts converted.
-template <class T, void (*Radians)(T, T, T*, T*)>
+template <class T, auto Radians>
 void InDegrees(T re, T im, T* outRe, T* outIm) {
   Radians(re, im, outRe, outIm);
   *outRe = RadToDeg(*outRe);
