@@ -310,6 +310,12 @@ VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStri
 
 }  // namespace ve
 
+// The split form of a function whose inputs are declared const.
+#define VE_DECLARE_CONST_INPUT_SPLIT(Name)                                                              \
+  template <class T>                                                                                    \
+  VE_EXPORT unsigned int Name(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride, \
+                              unsigned int inStride, unsigned int n)
+
 namespace ve {
 
 // Circular functions of an angle in degrees: cosd, sind, tand and cotd x = 1/tand x, cscd x = 1/sind x,
@@ -322,33 +328,48 @@ namespace ve {
 // (pi * im) / 180) and their reciprocals; a zero im gives the real value and +0. No domain exit: the split
 // forms read their inputs through const pointers, need all four pointers and return 0.
 VE_DECLARE_TWO_ARRAYS(void, CosD);
-template <class T>
-VE_EXPORT unsigned int CosD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(CosD);
 VE_DECLARE_TWO_ARRAYS(void, SinD);
-template <class T>
-VE_EXPORT unsigned int SinD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(SinD);
 VE_DECLARE_TWO_ARRAYS(void, TanD);
-template <class T>
-VE_EXPORT unsigned int TanD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(TanD);
 VE_DECLARE_TWO_ARRAYS(void, CotD);
-template <class T>
-VE_EXPORT unsigned int CotD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(CotD);
 VE_DECLARE_TWO_ARRAYS(void, CscD);
-template <class T>
-VE_EXPORT unsigned int CscD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(CscD);
 VE_DECLARE_TWO_ARRAYS(void, SecD);
-template <class T>
-VE_EXPORT unsigned int SecD(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride,
-                            unsigned int inStride, unsigned int n);
+VE_DECLARE_CONST_INPUT_SPLIT(SecD);
+
+}  // namespace ve
+
+// ---- Inverse circular functions in degrees
+//
+// AcosD, AsinD, AtanD, AcotD, AcscD and AsecD: the values of Acos, Asin, Atan, Acot, Acsc and Asec, each
+// part v turned into degrees as (v * 180) / pi, the product rounded in T first. The radian values pi, pi/2
+// and pi/4 give exactly 180, 90 and 45; no other value is moved to a whole number (AcosD(0.5) need not be
+// 60). The real forms of AcosD and AsinD stop at |x| > 1, those of AcscD and AsecD at |x| < 1 (both zeros
+// included), the tests made on x; their split forms test their pointers. AtanD and AcotD have no domain
+// exit, and their split forms need all four pointers. The split forms of AtanD, AcotD, AcscD and AsecD take
+// const inputs.
+namespace ve {
+
+VE_DECLARE_TWO_ARRAYS(unsigned int, AcosD);
+VE_DECLARE_UNARY_SPLIT(AcosD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AsinD);
+VE_DECLARE_UNARY_SPLIT(AsinD);
+VE_DECLARE_TWO_ARRAYS(void, AtanD);
+VE_DECLARE_CONST_INPUT_SPLIT(AtanD);
+VE_DECLARE_TWO_ARRAYS(void, AcotD);
+VE_DECLARE_CONST_INPUT_SPLIT(AcotD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AcscD);
+VE_DECLARE_CONST_INPUT_SPLIT(AcscD);
+VE_DECLARE_TWO_ARRAYS(unsigned int, AsecD);
+VE_DECLARE_CONST_INPUT_SPLIT(AsecD);
 
 }  // namespace ve
 
 #undef VE_DECLARE_TWO_ARRAYS
 #undef VE_DECLARE_UNARY_SPLIT
+#undef VE_DECLARE_CONST_INPUT_SPLIT
 
 #endif

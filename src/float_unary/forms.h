@@ -42,8 +42,8 @@ inline auto InterleavedOperands(const T* data, unsigned int stride) {
 
 // The split form. An operation with a domain exit tests its pointers first, once: a null outIm asks for the
 // real form on inRe (inIm is not read), a null inIm for the complex rule on (inRe[i], +0). Otherwise, and
-// for every other operation, the complex rule runs on both parts.
-// In is T or const T.
+// for every other operation, the complex rule runs on both parts. In is T, or const T for the forms whose
+// inputs are declared const.
 template <class T, class In, class F>
 inline unsigned int SplitForm(T* outRe, T* outIm, In* inRe, In* inIm, unsigned int outStride,
                               unsigned int inStride, unsigned int n, F op) {
@@ -144,7 +144,7 @@ inline void InterleavedUnaryLoop(Out* out, In* in, unsigned int outStride, unsig
   }                                                                                                      \
   VE_FOR_EACH_FLOAT_TYPE(VE_INSTANTIATE_UNARY_SPLIT, Name)
 
-// The split form whose input arrays are declared const.
+// The split form with inputs declared const; otherwise as VE_DEFINE_UNARY_SPLIT_FORM.
 #define VE_DEFINE_CONST_INPUT_SPLIT_FORM(Name, Ftor)                                          \
   template <class T>                                                                          \
   unsigned int Name(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride, \

@@ -15,6 +15,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "float_unary/elementary/complex_degree_inverse_kernels.h"
 #include "float_unary/elementary/complex_exp_log.h"
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
 #include "float_unary/elementary/complex_reciprocal_kernels.h"
@@ -252,6 +253,9 @@ TEST(Reproducibility, EveryBuildGivesTheSameBits) {
       {KERNEL(ComplexCotDKernel), 2, 0x06F1FC92, 0x9DF062AA},
       {KERNEL(ComplexCscDKernel), 2, 0xB7803B56, 0xEE0897F9},
       {KERNEL(ComplexSecDKernel), 2, 0x527CD872, 0x953F4421},
+      {KERNEL(ComplexAtanDKernel), 2, 0x1C67D66B, 0xAFE6A29B},
+      {KERNEL(ComplexAcotDKernel), 2, 0x63AD59CA, 0x22A20409},
+      {KERNEL(ComplexAsecDKernel), 2, 0xD73D415B, 0x27F98DF7},
   };
   for (const auto& [kernel, arity, floatDigest, doubleDigest] : rows) {
     EXPECT_TRUE(Reproduces(kernel.name, arity, kernel.forFloat, floatDigest));

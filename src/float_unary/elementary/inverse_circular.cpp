@@ -1,30 +1,10 @@
 // The inverse circular functions over arrays. Every value is one of the scalar kernels; the complex atan is
 // the complex atanh of i z turned back by a right angle (in the kernel).
+#include "float_unary/elementary/inverse_circular_rules.h"
 #include "float_unary/forms.h"
-#include "scalar/circular.h"
-#include "scalar/complex_inverse.h"
 
 namespace ve {
 namespace {
-
-// The real results leave the real numbers beyond +-1; a NaN stays.
-struct AcosRule {
-  static auto Real(auto x) { return AcosKernel(x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAcosKernel(re, im, outRe, outIm); }
-  static bool LeavesRealDomain(auto x) { return ClearSign(x) > 1; }
-};
-
-struct AsinRule {
-  static auto Real(auto x) { return AsinKernel(x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAsinKernel(re, im, outRe, outIm); }
-  static bool LeavesRealDomain(auto x) { return ClearSign(x) > 1; }
-};
-
-// atan z = -i atanh(i z): a zero im gives (atan re, +0), any other the turned complex atanh.
-struct AtanRule {
-  static auto Real(auto x) { return AtanKernel(x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAtanKernel(re, im, outRe, outIm); }
-};
 
 template <class T>
 using AcosFtor = MixedPrecisionAdapter<AcosRule, T, T>;

@@ -2,17 +2,13 @@
 // Asec and Asech stop their real forms where 1 / x has no real value; the test is made on x itself. The
 // split forms take the complex inverse reciprocal kernels.
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
+#include "float_unary/elementary/inverse_reciprocal_rules.h"
 #include "float_unary/forms.h"
 #include "scalar/circular.h"
 #include "scalar/hyperbolic.h"
 
 namespace ve {
 namespace {
-
-struct AcotRule {
-  static auto Real(auto x) { return AtanKernel(1 / x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAcotKernel(re, im, outRe, outIm); }
-};
 
 struct AcothRule {
   static auto Real(auto x) { return AtanhKernel(1 / x); }
@@ -22,23 +18,11 @@ struct AcothRule {
   static bool LeavesRealDomain(auto x) { return ClearSign(x) < 1; }
 };
 
-struct AcscRule {
-  static auto Real(auto x) { return AsinKernel(1 / x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAcscKernel(re, im, outRe, outIm); }
-  static bool LeavesRealDomain(auto x) { return ClearSign(x) < 1; }
-};
-
 struct AcschRule {
   static auto Real(auto x) { return AsinhKernel(1 / x); }
   static void Complex(auto re, auto im, auto* outRe, auto* outIm) {
     ComplexAcschKernel(re, im, outRe, outIm);
   }
-};
-
-struct AsecRule {
-  static auto Real(auto x) { return AcosKernel(1 / x); }
-  static void Complex(auto re, auto im, auto* outRe, auto* outIm) { ComplexAsecKernel(re, im, outRe, outIm); }
-  static bool LeavesRealDomain(auto x) { return ClearSign(x) < 1; }
 };
 
 // -0 passes the domain test as +0 does and gets its value, +Inf: 1 / -0 is -Inf, whose acosh is not real.
