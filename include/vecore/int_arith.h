@@ -4,7 +4,7 @@
 // Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0; an output
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
 // an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
-// way. Arrays need no alignment.
+// way. The forms with an SSE2 path (all but the 64-bit Plus and Minus) take arrays at any byte address.
 #ifndef VECORE_INT_ARITH_H
 #define VECORE_INT_ARITH_H
 

@@ -27,9 +27,9 @@ template <class T, class Rule>
 void ExpectTwoOperandExport(const std::string& name, void (*form)(T*, T*, T*, unsigned int, unsigned int,
                                                                   unsigned int, unsigned int),
                             Rule rule, LayoutCoverage coverage) {
+  const std::string typed = name + "<" + IntegerTypeNames::GetName<T>(0) + ">";
   ExpectRuleInEveryLayout(
-      Export<T, T, T>::template Of<Storage::Real, Storage::Real>(name + "<" + IntegerTypeNames::GetName<T>(0) + ">",
-                                                                 form),
+      Export<T, T, T>::template Of<Storage::Real, Storage::Real>(typed, form),
       [rule](Element<T> a, Element<T> b) -> std::optional<Element<T>> {
         return Element<T>{static_cast<T>(rule(a.re, b.re))};
       },
@@ -53,9 +53,9 @@ TYPED_TEST(IntegerLayouts, Bitxor) {
 
 TYPED_TEST(IntegerLayouts, Bitcmp) {
   using T = TypeParam;
+  const std::string name = "IntVectorBitcmp<" + IntegerTypeNames::GetName<T>(0) + ">";
   ExpectRuleInEveryLayout(
-      Export<T, T>::template Of<Storage::Real, Storage::Real>("IntVectorBitcmp<" + IntegerTypeNames::GetName<T>(0) + ">",
-                                                              IntVectorBitcmp<T>),
+      Export<T, T>::template Of<Storage::Real, Storage::Real>(name, IntVectorBitcmp<T>),
       [](Element<T> x) -> std::optional<Element<T>> { return Element<T>{IntBitcmpFtor{}(x.re)}; }, 0,
       skeleton_coverage<T>);
 }

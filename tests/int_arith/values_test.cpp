@@ -26,7 +26,8 @@ constexpr const char* family_names[] = {"IntVectorPlus",   "IntVectorMinus",  "I
 
 // One export of a family; Bitcmp takes a alone.
 template <class T>
-void Call(Family family, T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
+void Call(Family family, T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
+          unsigned int n) {
   switch (family) {
     case Family::Plus: return IntVectorPlus<T>(out, a, b, os, as, bs, n);
     case Family::Minus: return IntVectorMinus<T>(out, a, b, os, as, bs, n);
@@ -178,10 +179,12 @@ TYPED_TEST(IntegerValues, BitwiseOfAnArrayWithItself) {
   IntegerArguments arguments;
   PlacedArray<T> a(n, 1, 0), out(n, 1, 0);
   for (size_t i = 0; i < n; ++i) a.Set(i, arguments.Integer<T>());
-  for (auto [family, same] : {std::pair{Family::Bitand, true}, {Family::Bitor, true}, {Family::Bitxor, false}}) {
+  for (auto [family, same] :
+       {std::pair{Family::Bitand, true}, {Family::Bitor, true}, {Family::Bitxor, false}}) {
     Call(family, out.data(), a.data(), a.data(), 1, 1, 1, n);
     for (size_t i = 0; i < n; ++i) {
-      EXPECT_EQ(out.Get(i), same ? a.Get(i) : T{0}) << family_names[static_cast<int>(family)] << " element " << i;
+      EXPECT_EQ(out.Get(i), same ? a.Get(i) : T{0})
+          << family_names[static_cast<int>(family)] << " of an array with itself, element " << i;
     }
   }
 }
@@ -318,11 +321,11 @@ void ExpectEdgeRow(const EdgeRow& row) {
       const bool result = c.os == 0 ? i == 0 : i % c.os == 0 && i / c.os < written;
       const T got = out.Get(i);
       const T wanted = result ? want : filler;
-      EXPECT_EQ(got, wanted) << family_names[static_cast<int>(row.family)] << "<" << IntegerTypeNames::GetName<T>(0)
-                             << ">(" << DescribeValue(a) << ", " << DescribeValue(b) << "), strides " << c.os << " "
-                             << c.as << " " << c.bs << ", n " << c.n << ", " << c.shift
-                             << " elements off: slot " << i << " is " << DescribeValue(got) << ", want "
-                             << DescribeValue(wanted) << (result ? "" : " (not a result)") << " " << row.note;
+      EXPECT_EQ(got, wanted)
+          << family_names[static_cast<int>(row.family)] << "<" << IntegerTypeNames::GetName<T>(0) << ">("
+          << DescribeValue(a) << ", " << DescribeValue(b) << "), strides " << c.os << " " << c.as << " " << c.bs
+          << ", n " << c.n << ", " << c.shift << " elements off: slot " << i << " is " << DescribeValue(got)
+          << ", want " << DescribeValue(wanted) << (result ? "" : " (not a result)") << " " << row.note;
     }
   }
 }

@@ -117,8 +117,9 @@ using ElementRule = RuleWithOutputs<1, Out, In...>;
 
 // What the layouts cover beyond strides, placements and in-place calls. By default a unit-stride array is
 // one or two elements past a 16-byte boundary; everyElementOffset takes every element offset within 16
-// bytes, with the lengths at the edges of one, two and five vectors, and oddAddresses also puts each array
-// in turn, and all together, one byte past its element boundary.
+// bytes, with the lengths at the edges of one, two and five vectors, also where operands are strided and
+// only the outputs have unit stride; oddAddresses also puts each array in turn, and all together, one byte
+// past its element boundary.
 struct LayoutCoverage {
   bool everyElementOffset = false;
   bool oddAddresses = false;
@@ -204,11 +205,16 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
     for (size_t k = 0; k < Arrays; ++k) layout.strides[k] = static_cast<unsigned int>(code >> (2 * k) & 3);
     return layout;
   };
+  // Loops that peel to an alignment do so whenever the outputs have unit stride.
+  const auto peels = [](const L& layout) {
+    return std::all_of(layout.strides.begin(), layout.strides.begin() + Outputs,
+                       [](unsigned int s) { return s == 1; });
+  };
   for (size_t code = 0; code < stride_codes; ++code) {
     L layout = withStrides(code);
     layout.everyLength = packs(layout);
     layouts.push_back(layout);
-    if (!layout.everyLength) continue;
+    if (!layout.everyLength && !(coverage.everyElementOffset && peels(layout))) continue;
     std::vector<size_t> offsets = {1, 2};
     if (coverage.everyElementOffset) {
       offsets.clear();
@@ -442,7 +448,8 @@ class LayoutTest {
     for (unsigned int stride : layout.strides) text += " " + std::to_string(stride);
     text += ", offsets " + testing::PrintToString(layout.offsets) + ", " +
             placements[static_cast<int>(layout.placement)];
-    if (layout.shifts != decltype(layout.shifts){}) text += ", bytes past them " + testing::PrintToString(layout.shifts);
+    if (layout.shifts != decltype(layout.shifts){})
+      text += ", bytes past them " + testing::PrintToString(layout.shifts);
     if (layout.inPlaceOn >= 0) text += ", output on operand " + std::to_string(layout.inPlaceOn);
     if (realOperands != 0) text += ", real operands " + std::to_string(realOperands);
     return text;
@@ -452,7 +459,8 @@ class LayoutTest {
   testing::AssertionResult Run(const Layout<Arrays>& layout, unsigned int realOperands, unsigned int n,
                                std::index_sequence<J...>, std::index_sequence<K...>) {
     const auto array = [&]<class T>(Arguments<T>& values, size_t k, Storage storage, bool real) {
-      return TestArray<T>(storage, real, layout.strides[k], n, {layout.offsets[2 * k], layout.offsets[2 * k + 1]},
+      return TestArray<T>(storage, real, layout.strides[k], n,
+                          {layout.offsets[2 * k], layout.offsets[2 * k + 1]},
                           {layout.shifts[2 * k], layout.shifts[2 * k + 1]}, layout.placement, 2 * k, values);
     };
     std::array<TestArray<Out>, Outputs> separate = {array(std::get<0>(values_), J, form_.out, false)...};
