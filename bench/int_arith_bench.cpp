@@ -17,17 +17,15 @@
 
 namespace {
 
-using Export = void (*)(auto*, auto*, auto*, unsigned int, unsigned int, unsigned int, unsigned int);
-
 // Three arrays of n elements that start `offset` elements past a 16-byte boundary.
 template <class T>
 struct Arrays {
-  Arrays(size_t n, size_t offset) : n(n), storage(3 * (n + 16)) {
+  Arrays(size_t elements, size_t offset) : n(elements), storage(3 * (elements + 16)) {
     T* first = storage.data();
     while (reinterpret_cast<uintptr_t>(first) % 16 != 0) ++first;
     a = first + offset;
-    b = a + n + 16;
-    out = b + n + 16;
+    b = a + elements + 16;
+    out = b + elements + 16;
   }
   size_t n;
   std::vector<T> storage;
@@ -58,9 +56,9 @@ void Register(const char* family,
       const std::string name = std::string(family) + "<" + TypeName<T>() + ">/" + std::to_string(n / 1024) +
                                "Ki/" + (offset == 0 ? "aligned" : "misaligned");
       benchmark::RegisterBenchmark(name.c_str(), [x, form](benchmark::State& state) {
-        const auto n = static_cast<unsigned int>(x->n);
+        const auto elements = static_cast<unsigned int>(x->n);
         Compare(
-            state, x->n, [x, form, n] { form(x->out, x->a, x->b, 1, 1, 1, n); },
+            state, x->n, [x, form, elements] { form(x->out, x->a, x->b, 1, 1, 1, elements); },
             [x] { RuleLoop<T, Rule>(*x); });
       });
     }
