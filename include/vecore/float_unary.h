@@ -39,7 +39,96 @@
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, T* inRe, T* inIm, unsigned int outStride, \
                               unsigned int inStride, unsigned int n)
 
-namespace ve {}  // namespace ve
+namespace ve {
+
+// ---- Sign bit and copies: exact, every bit but the sign kept, NaNs included
+
+// |x|: the sign bit cleared.
+VE_DECLARE_TWO_ARRAYS(void, Abs);
+// The magnitude hypot(re, im) of complex input, into a real array whose stride is outStride. Split: both
+// inputs are needed.
+template <class T>
+VE_EXPORT void Abs(T* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAbs);
+
+// The conjugate: a real value copied; (re, 0 - im) for a complex one, so that both zeros give +0 and a NaN
+// keeps its sign. RC: (x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Conj);
+VE_DECLARE_UNARY_SPLIT(Conj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConj);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedConjRC);
+
+// -x: the sign bit of each part inverted, zeros and NaNs too.
+VE_DECLARE_TWO_ARRAYS(void, Uminus);
+VE_DECLARE_UNARY_SPLIT(Uminus);
+
+// +x: each part copied.
+VE_DECLARE_TWO_ARRAYS(void, Uplus);
+VE_DECLARE_UNARY_SPLIT(Uplus);
+
+// ---- Exponentials and logarithms, by the library's kernels
+
+// e^x and e^x - 1; complex: e^z and e^z - 1. RC: (e^x, +0).
+VE_DECLARE_TWO_ARRAYS(void, Exp);
+VE_DECLARE_UNARY_SPLIT(Exp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExp);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedExpRC);
+VE_DECLARE_TWO_ARRAYS(void, Expm1);
+VE_DECLARE_UNARY_SPLIT(Expm1);
+
+// The natural, base-10 and base-2 logarithms, with a domain exit at x < 0: either zero gives -Inf. Complex:
+// the principal value, imaginary part in [-pi, pi] (divided by ln 10 or ln 2); on the negative real axis its
+// sign is that of the zero imaginary part. RC: the complex logarithm of (x, +0).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log);
+VE_DECLARE_UNARY_SPLIT(Log);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLogRC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log10);
+VE_DECLARE_UNARY_SPLIT(Log10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedLog10RC);
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log2);
+VE_DECLARE_UNARY_SPLIT(Log2);
+
+// log(1 + x) without forming 1 + x, with a domain exit at x < -1: -1 gives -Inf. Complex: log(1 + z).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Log1p);
+VE_DECLARE_UNARY_SPLIT(Log1p);
+
+// ---- Circular functions of radians, by the library's kernels: any finite argument is reduced correctly
+
+// Real: +-Inf and NaN give the library NaN. Complex: a zero imaginary part gives the real result and +0.
+// RC: (the real result, +0).
+VE_DECLARE_TWO_ARRAYS(void, Cos);
+VE_DECLARE_UNARY_SPLIT(Cos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCos);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCosRC);
+VE_DECLARE_TWO_ARRAYS(void, Sin);
+VE_DECLARE_UNARY_SPLIT(Sin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSin);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSinRC);
+VE_DECLARE_TWO_ARRAYS(void, Tan);
+VE_DECLARE_UNARY_SPLIT(Tan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTan);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanRC);
+
+// The bits of Sin and Cos at once, into two outputs with a stride each. sinStride steps both parts of the
+// sine, cosStride both parts of the cosine.
+template <class T>
+VE_EXPORT void SinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride, unsigned int cosStride,
+                      unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT unsigned int SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* inRe, T* inIm,
+                              unsigned int sinStride, unsigned int cosStride, unsigned int inStride,
+                              unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                        unsigned int cosStride, unsigned int inStride, unsigned int n);
+// The complex rule of (x, +0): (sin x, +0) and (cos x, +0).
+template <class T>
+VE_EXPORT void ComplexInterleavedSinCosRC(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
+                                          unsigned int cosStride, unsigned int inStride, unsigned int n);
+
+}  // namespace ve
 
 namespace ve {
 
@@ -140,6 +229,84 @@ VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtan);
 VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAcosRC);
 VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAsinRC);
 VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAtanRC);
+
+}  // namespace ve
+
+namespace ve {
+
+// ---- Rounding: Ceil (toward +Inf), Floor (toward -Inf), Fix (toward zero) and Round (to nearest, halves
+// away from zero), each value and each part of a complex value to a whole number. Exact: a result in (-1, 0)
+// is -0, whole numbers, infinities and every |x| of at least 2^23 (float) or 2^52 (double) come back
+// unchanged, a NaN gives a NaN. No RC forms.
+VE_DECLARE_TWO_ARRAYS(void, Ceil);
+VE_DECLARE_UNARY_SPLIT(Ceil);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedCeil);
+VE_DECLARE_TWO_ARRAYS(void, Floor);
+VE_DECLARE_UNARY_SPLIT(Floor);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedFloor);
+VE_DECLARE_TWO_ARRAYS(void, Fix);
+VE_DECLARE_UNARY_SPLIT(Fix);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedFix);
+VE_DECLARE_TWO_ARRAYS(void, Round);
+VE_DECLARE_UNARY_SPLIT(Round);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedRound);
+
+// ---- Sign: -1 for x < 0, +1 for x > 0, +0 for either zero; the complex forms give z / |z|, and (sign of re,
+// +0) when im is zero. A NaN gives a NaN: the input NaN, except where the real form runs its vector path,
+// which gives the NaN with all bits set. That path serves an output of stride 1 at a 16-byte boundary with an
+// input of stride 0, or of stride 1 at a 16-byte boundary, for all but the last n mod 4 (float) or n mod 2
+// (double) elements.
+VE_DECLARE_TWO_ARRAYS(void, Sign);
+VE_DECLARE_UNARY_SPLIT(Sign);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSign);
+
+// ---- Sqrt: the correctly rounded square root of x + 0 (-0 gives +0). Domain exit below 0. The complex
+// forms give the principal root: (-4, +0) gives (+0, 2) and (-4, -0) gives (-0, 2).
+VE_DECLARE_TWO_ARRAYS(unsigned int, Sqrt);
+VE_DECLARE_UNARY_SPLIT(Sqrt);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSqrt);
+VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSqrtRC);
+
+// ---- Frexp: x = mantissa[i] * 2^exponent[i] exactly, with 0.5 <= |mantissa[i]| < 1 and the sign of x.
+// Zeros, infinities and NaNs give themselves and the exponent 0. Each array has its own stride.
+template <class T>
+VE_EXPORT void Frexp(T* mantissa, int* exponent, T* in, unsigned int mantissaStride,
+                     unsigned int exponentStride, unsigned int inStride, unsigned int n);
+
+// ---- Pow2: 2^x, as Power(2, x): overflow gives +Inf, underflow +0, -Inf gives +0. The complex form raises
+// (2, +0) to (re, im); an imaginary part of zero gives the real result and +0.
+VE_DECLARE_TWO_ARRAYS(void, Pow2);
+VE_DECLARE_UNARY_SPLIT(Pow2);
+
+// ---- IsNaN, IsInf and IsFinite: one bool per element, for every element type T: signed char, unsigned
+// char, short, unsigned short, int, unsigned int, float, double, long long, unsigned long long and bool. A
+// complex element is a NaN or infinite when either part is, finite when both are. For the integer types and
+// bool the answer is a constant (IsFinite true, the others false), and the input pointers are not read: they
+// may be null. The interleaved forms take float and double pairs.
+template <class T>
+VE_EXPORT void IsNaN(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT void IsNaN(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
+                     unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedIsNaN(bool* out, T* in, unsigned int outStride, unsigned int inStride,
+                                       unsigned int n);
+template <class T>
+VE_EXPORT void IsInf(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT void IsInf(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
+                     unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedIsInf(bool* out, T* in, unsigned int outStride, unsigned int inStride,
+                                       unsigned int n);
+template <class T>
+VE_EXPORT void IsFinite(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+template <class T>
+VE_EXPORT void IsFinite(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
+                        unsigned int n);
+template <class T>
+VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStride, unsigned int inStride,
+                                          unsigned int n);
 
 }  // namespace ve
 

@@ -27,6 +27,20 @@
   Apply(unsigned int, __VA_ARGS__) Join()        \
   Apply(long long, __VA_ARGS__) Join()           \
   Apply(unsigned long long, __VA_ARGS__)
+
+// Apply(T, extra...) for each element type of an array, in the library's order: the class predicates.
+#define VE_ELEMENT_TYPES(Apply, Join, ...)        \
+  Apply(signed char, __VA_ARGS__) Join()          \
+  Apply(unsigned char, __VA_ARGS__) Join()        \
+  Apply(short, __VA_ARGS__) Join()                \
+  Apply(unsigned short, __VA_ARGS__) Join()       \
+  Apply(int, __VA_ARGS__) Join()                  \
+  Apply(unsigned int, __VA_ARGS__) Join()         \
+  Apply(float, __VA_ARGS__) Join()                \
+  Apply(double, __VA_ARGS__) Join()               \
+  Apply(long long, __VA_ARGS__) Join()            \
+  Apply(unsigned long long, __VA_ARGS__) Join()   \
+  Apply(bool, __VA_ARGS__)
 // clang-format on
 
 #define VE_SEMICOLON() ;

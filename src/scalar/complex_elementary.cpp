@@ -68,6 +68,8 @@ template <class T>
 VE_KERNEL void ComplexSqrtKernel(T re, T im, T* outRe, T* outIm) {
   constexpr T nan = ScalarTraits<T>::NaN;
   if (im == 0 && re >= 0) return StoreComplex(outRe, outIm, SqrtKernel(re), 0);
+  // The negative real axis directly: halving |re| below would round where it is near the smallest normal.
+  if (im == 0 && re < 0) return StoreComplex(outRe, outIm, CopySign<T>(0, im), SqrtKernel(-re));
   if (ComplexHasNaN(re, im)) return StoreComplex(outRe, outIm, nan, im == 0 ? 0 : nan);
 
   // t is the size of the larger part of the root. The other follows from 2 * outRe * outIm = im.

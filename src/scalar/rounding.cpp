@@ -1,26 +1,9 @@
-// Method: add to the magnitude bits whatever carries into the units place exactly when the value must round
-// outward, then clear the bits worth less than 1. Double ceil and floor first try the 32-bit conversion.
+// Method: RoundMagnitude on the bit pattern (rounding.h). Double ceil and floor first try the 32-bit
+// conversion, which is faster where it fits.
 #include "scalar/rounding.h"
 
 namespace ve {
 namespace {
-
-enum class Magnitude { Down, Up, Nearest };
-
-template <class T>
-T RoundMagnitude(T x, Magnitude direction) {
-  const int e = exponent_of(x);
-  if (e >= fraction_bits<T>) return x;
-  if (e < 0) {
-    const bool toOne = direction == Magnitude::Nearest ? e == -1 : direction == Magnitude::Up && x != 0;
-    return CopySign<T>(toOne ? 1 : 0, x);
-  }
-  const Bits<T> belowOne = fraction_mask<T> >> e;
-  Bits<T> bits = to_bits(x);
-  if (direction == Magnitude::Up) bits += belowOne;
-  if (direction == Magnitude::Nearest) bits += belowOne / 2 + 1;
-  return from_bits<T>(bits & ~belowOne);
-}
 
 bool FitsInt32(double x) { return ClearSign(x) <= 2147483647.0; }
 

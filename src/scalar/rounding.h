@@ -6,6 +6,28 @@
 
 namespace ve {
 
+enum class Magnitude { Down, Up, Nearest };
+
+// Rounds |x| in the given direction and keeps the sign of x, with integer operations on the bit pattern: adds
+// to the magnitude bits whatever carries into the units place exactly when the value must round outward, then
+// clears the bits worth less than 1. Exact; |x| of at least 2^23 (float) or 2^52 (double), infinities and
+// NaNs come back unchanged.
+template <class T>
+inline T RoundMagnitude(T x, Magnitude direction) {
+  const int e = exponent_of(x);
+  if (e >= fraction_bits<T>) return x;
+  if (e < 0) {
+    const bool toOne =
+        direction == Magnitude::Nearest ? e == -1 : direction == Magnitude::Up && (to_bits(x) << 1) != 0;
+    return CopySign<T>(toOne ? 1 : 0, x);
+  }
+  const Bits<T> belowOne = fraction_mask<T> >> e;
+  Bits<T> bits = to_bits(x);
+  if (direction == Magnitude::Up) bits += belowOne;
+  if (direction == Magnitude::Nearest) bits += belowOne / 2 + 1;
+  return from_bits<T>(bits & ~belowOne);
+}
+
 template <class T>
 VE_KERNEL T CeilKernel(T x);
 

@@ -28,6 +28,10 @@ int main() {
   ve::Times<float, float, double>(product, x, y, 1, 1, 1, 2);
   Check(product[0] == 0.5f && product[1] == 0.75f, "ve::Times<float, float, double>");
 
+  double logs[] = {-7, -7, -7}, arguments[] = {1, -1, 4};
+  Check(ve::Log<double>(logs, arguments, 1, 1, 3) == 2 && logs[0] == 0 && logs[1] == -7,
+        "ve::Log<double> stops at -1");
+
   Check(veDoubleScalarHypot(3, 4) == 5, "veDoubleScalarHypot");
   Check(veIntScalarAbs_sint8(-128) == 127, "veIntScalarAbs_sint8");
 

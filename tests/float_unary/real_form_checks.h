@@ -1,12 +1,9 @@
-// Checks of the real one-operand forms over whole arrays: where a domain exit stops, and fdlibm's results
-// through both loops.
+// Where the real form of a domain-exit operation stops, and that its split form with a null outIm stops there
+// too.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,26 +45,5 @@ void ExpectDomainEdges(const DomainExitForms<T>& forms, const std::vector<T>& st
   }
 }
 
-// A file of fdlibm's double results and the real form that must give them.
-struct GoldenForm {
-  template <class Result>
-  GoldenForm(const char* fileName, Result (*real)(double*, double*, unsigned int, unsigned int, unsigned int))
-      : name(fileName), form([real](double* out, double* in, unsigned int outStride, unsigned int inStride,
-                                    unsigned int n) -> unsigned int {
-          if constexpr (std::is_void_v<Result>) {
-            real(out, in, outStride, inStride, n);
-            return 0;
-          } else {
-            return real(out, in, outStride, inStride, n);
-          }
-        }) {}
-
-  std::string name;
-  std::function<unsigned int(double*, double*, unsigned int, unsigned int, unsigned int)> form;
-};
-
-inline void PrintTo(const GoldenForm& golden, std::ostream* out) { *out << golden.name; }
-
-using GoldenThroughForms = testing::TestWithParam<GoldenForm>;
 
 }  // namespace ve::test

@@ -8,10 +8,7 @@
 namespace ve::test {
 namespace {
 
-constexpr int64 int64_min = IntegerLimits<int64>::Min;
 constexpr int64 int64_max = IntegerLimits<int64>::Max;
-constexpr uint64 uint64_max = IntegerLimits<uint64>::Max;
-constexpr double largest_below_half = 0.49999999999999994;  // 0x3FDFFFFFFFFFFFFF
 constexpr double nan = library_nan;
 
 TEST(RoundToInt, NarrowTypes) {

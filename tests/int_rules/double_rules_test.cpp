@@ -7,10 +7,6 @@
 namespace ve::test {
 namespace {
 
-constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
-constexpr long long int64_max = 0x7FFFFFFFFFFFFFFF;
-constexpr unsigned long long uint64_max = 0xFFFFFFFFFFFFFFFF;
-constexpr double largest_below_half = 0.49999999999999994;  // 0x3FDFFFFFFFFFFFFF
 constexpr double nan = library_nan;
 
 template <class T>

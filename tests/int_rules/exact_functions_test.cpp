@@ -5,11 +5,7 @@
 namespace ve::test {
 namespace {
 
-constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
-constexpr long long int64_max = 0x7FFFFFFFFFFFFFFF;
-constexpr unsigned long long uint64_max = 0xFFFFFFFFFFFFFFFF;
 constexpr unsigned long long two_to_63 = 0x8000000000000000;
-constexpr double largest_below_half = 0.49999999999999994;  // 0x3FDFFFFFFFFFFFFF
 constexpr double nan = library_nan;
 
 using SignedPlus = long long (*)(long long, double);

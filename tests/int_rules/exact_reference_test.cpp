@@ -19,7 +19,6 @@ namespace ve::test {
 namespace {
 
 constexpr int count = 100'000;
-constexpr uint64 uint64_max = IntegerLimits<uint64>::Max;
 
 // floor(q) for a rational q.
 mpz_class Floor(const mpq_class& q) {

@@ -18,9 +18,6 @@ extern "C" void CallAfterTwoPushes(void (*thrower)());
 namespace ve::test {
 namespace {
 
-constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
-constexpr long long int64_max = 0x7FFFFFFFFFFFFFFF;
-constexpr unsigned long long uint64_max = 0xFFFFFFFFFFFFFFFF;
 constexpr double nan = library_nan;
 
 // Whether a call throws scalarPowerError, and only that.

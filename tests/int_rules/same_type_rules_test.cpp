@@ -209,7 +209,6 @@ TYPED_TEST(SameTypeRulesOfType, RandomPairs) {
 
 // The table of cases a careless rule gets wrong.
 TEST(SameTypeRules, SaturationAndSigns) {
-  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
   ExpectCalls("Abs", &OneOperand<IntAbsFtor, int8_t>, {{{-128}, 127, "MIN has no negation"}});
   ExpectCalls("Abs", &OneOperand<IntAbsFtor, long long>, {{{int64_min}, 0x7FFFFFFFFFFFFFFF, ""}});
   ExpectCalls("Abs", &OneOperand<IntAbsFtor, uint16_t>, {{{65535}, 65535, ""}});
@@ -257,7 +256,6 @@ TEST(SameTypeRules, SaturationAndSigns) {
 }
 
 TEST(SameTypeRules, RdivideRoundsAndSaturates) {
-  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
   ExpectCalls("Rdivide", &SameType<IntRdivideFtor, int8_t>, {
       {{7, 2}, 4, "3.5 away from zero"},
       {{-7, 2}, -4, ""},
@@ -301,7 +299,6 @@ TEST(SameTypeRules, RdivideRoundsAndSaturates) {
 }
 
 TEST(SameTypeRules, PowerIsTheExactPowerClamped) {
-  constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1, int64_max = 0x7FFFFFFFFFFFFFFF;
   ExpectCalls("Power", &SameType<IntPowerFtor, int8_t>, {
       {{0, 0}, 1, "0^0"},
       {{2, 6}, 64, ""},

@@ -1,8 +1,4 @@
-// The double kernels and their C functions against fdlibm 5.3's results, bit for bit. The vectors come from
-// golden/GenerateVectors.java; set VECORE_GOLDEN_DIR to run a larger set.
-#include <cstdlib>
-#include <fstream>
-
+// The double kernels and their C functions against fdlibm 5.3's results, bit for bit.
 #include "scalar/circular.h"
 #include "scalar/exp.h"
 #include "scalar/hyperbolic.h"
@@ -10,6 +6,7 @@
 #include "scalar/log.h"
 #include "scalar/power.h"
 #include "scalar/remainder.h"
+#include "support/golden.h"
 #include "support/rows.h"
 #include "vecore/scalar.h"
 
@@ -38,19 +35,12 @@ using Golden = testing::TestWithParam<GoldenFile>;
 
 TEST_P(Golden, MatchesFdlibm) {
   const auto& [name, arity, functions] = GetParam();
-  const char* directory = std::getenv("VECORE_GOLDEN_DIR");
-  std::ifstream file(std::string(directory ? directory : VE_GOLDEN_DIR) + "/" + name + ".bin",
-                     std::ios::binary);
-  ASSERT_NE(file.peek(), EOF) << "no vectors for " << name;
-
-  std::vector<double> record(arity + 1);
-  while (file.read(reinterpret_cast<char*>(record.data()), record.size() * sizeof(double))) {
+  for (const auto& [arguments, result] : ReadGoldenRecords(name, arity)) {
     for (const RowFunction<double>& function : functions) {
-      ASSERT_TRUE(Matches(function(record)[0], record[arity]))
-          << name << " of " << Describe(record[0]) << (arity == 2 ? ", " + Describe(record[1]) : "");
+      ASSERT_TRUE(Matches(function(arguments)[0], result))
+          << name << " of " << Describe(arguments[0]) << (arity == 2 ? ", " + Describe(arguments[1]) : "");
     }
   }
-  EXPECT_EQ(file.gcount(), 0) << "the file ends inside a record";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, Golden,

@@ -18,6 +18,12 @@
 
 namespace ve::test {
 
+// The 64-bit limits, and the largest double below one half, which a rounding that adds 0.5 takes to 1.
+constexpr long long int64_min = -0x7FFFFFFFFFFFFFFF - 1;
+constexpr long long int64_max = 0x7FFFFFFFFFFFFFFF;
+constexpr unsigned long long uint64_max = 0xFFFFFFFFFFFFFFFF;
+constexpr double largest_below_half = 0.49999999999999994;  // 0x3FDFFFFFFFFFFFFF
+
 template <class T>
 std::string DescribeValue(T x) {
   if constexpr (std::is_floating_point_v<T>) {

@@ -333,6 +333,10 @@ class TestArray {
       im_.Fill([&] { return values.Mixed(); });
     }
   }
+  // Element offsets only, no bytes past them.
+  TestArray(Storage storage, bool real, unsigned int stride, unsigned int n, size_t reOffset, size_t imOffset,
+            Placement placement, size_t slot, Arguments<T>& values)
+      : TestArray(storage, real, stride, n, {reOffset, imOffset}, {0, 0}, placement, slot, values) {}
 
   Element<T> At(size_t i) {
     const T re = re_.Get(i * step_);
@@ -382,7 +386,8 @@ class LayoutTest {
   static constexpr size_t lanes = 16 / std::min({sizeof(Out), sizeof(In)...});
 
  public:
-  LayoutTest(const ExportWithOutputs<Outputs, Out, In...>& form, const RuleWithOutputs<Outputs, Out, In...>& rule)
+  LayoutTest(const ExportWithOutputs<Outputs, Out, In...>& form,
+             const RuleWithOutputs<Outputs, Out, In...>& rule)
       : form_(form), rule_(rule) {}
 
   void ExpectEveryLayout(unsigned int lastRealOperands, LayoutCoverage coverage) {

@@ -124,9 +124,6 @@ TEST(HyperbolicForms, AcoshStopsAtTheFirstInputBelowOne) {
   EXPECT_EQ(out[1], 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hyperbolic, GoldenThroughForms,
-                         testing::Values(GoldenForm{"sinh", Sinh<double>}, GoldenForm{"cosh", Cosh<double>},
-                                         GoldenForm{"tanh", Tanh<double>}));
 
 }  // namespace
 }  // namespace ve::test

@@ -99,9 +99,6 @@ TEST(InverseCircularForms, AcosStopsAtTheFirstInputBeyondOne) {
   EXPECT_EQ(out[2], 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(InverseCircular, GoldenThroughForms,
-                         testing::Values(GoldenForm{"asin", Asin<double>}, GoldenForm{"acos", Acos<double>},
-                                         GoldenForm{"atan", Atan<double>}));
 
 }  // namespace
 }  // namespace ve::test
