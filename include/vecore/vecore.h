@@ -10,6 +10,7 @@
 #include "vecore/exceptions.h"
 #include "vecore/float_binary.h"
 #include "vecore/float_unary.h"
+#include "vecore/int_arith.h"
 #include "vecore/int_rules.h"
 #endif
 

@@ -1,6 +1,6 @@
-// The element types that the floating-point families are exported for, written once: (result, first operand,
-// second operand) for two operands, and one type for one operand, which is also the result's. The
-// instantiation lists and the tests expand these lists.
+// The element types that the families are exported for, written once: (result, first operand, second
+// operand) for two floating-point operands, and one type for one operand, which is also the result's, and
+// for the integer families of one type. The instantiation lists and the tests expand these lists.
 #pragma once
 
 // Expands to Apply(T, A, B, extra...) for each combination, with Join() between two of them: VE_SEMICOLON for
@@ -16,6 +16,17 @@
 #define VE_FLOAT_TYPES(Apply, Join, ...) \
   Apply(float, __VA_ARGS__) Join()       \
   Apply(double, __VA_ARGS__)
+
+// Apply(T, extra...) for each integer element type, as the exports spell it: int8 to uint64.
+#define VE_INTEGER_TYPES(Apply, Join, ...)       \
+  Apply(signed char, __VA_ARGS__) Join()         \
+  Apply(unsigned char, __VA_ARGS__) Join()       \
+  Apply(short, __VA_ARGS__) Join()               \
+  Apply(unsigned short, __VA_ARGS__) Join()      \
+  Apply(int, __VA_ARGS__) Join()                 \
+  Apply(unsigned int, __VA_ARGS__) Join()        \
+  Apply(long long, __VA_ARGS__) Join()           \
+  Apply(unsigned long long, __VA_ARGS__)
 
 // Apply(T, extra...) for each element type of an array, in the library's order: the class predicates.
 #define VE_ELEMENT_TYPES(Apply, Join, ...)        \

@@ -78,6 +78,15 @@ std::vector<unsigned int> FewLengths(size_t lanes) {
   return lengths;
 }
 
+std::vector<unsigned int> VectorEdgeLengths(size_t lanes) {
+  std::vector<unsigned int> lengths;
+  for (size_t n : {size_t{0}, size_t{1}, lanes - 1, lanes, lanes + 1, 2 * lanes + 3, 5 * lanes + 7})
+    lengths.push_back(static_cast<unsigned int>(n));
+  std::sort(lengths.begin(), lengths.end());
+  lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+  return lengths;
+}
+
 }  // namespace ve::test::harness
 
 namespace ve::test {

@@ -4,6 +4,9 @@
 // before an unreadable page or start right after one, so that touching memory outside the n elements stops
 // the test. Every slot that the call may not write, the gaps between strided elements included, must keep
 // its value. An export may have several outputs of one type (sine and cosine).
+//
+// Loops with an alignment peel ask for more: every element offset within 16 bytes, and arrays at addresses
+// that are not a multiple of their element size (LayoutCoverage).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +15,9 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -111,6 +115,16 @@ using RuleWithOutputs = std::function<std::optional<Results<Outputs, Out>>(Eleme
 template <class Out, class... In>
 using ElementRule = RuleWithOutputs<1, Out, In...>;
 
+// What the layouts cover beyond strides, placements and in-place calls. By default a unit-stride array is
+// one or two elements past a 16-byte boundary; everyElementOffset takes every element offset within 16
+// bytes, with the lengths at the edges of one, two and five vectors, also where operands are strided and
+// only the outputs have unit stride; oddAddresses also puts each array in turn, and all together, one byte
+// past its element boundary.
+struct LayoutCoverage {
+  bool everyElementOffset = false;
+  bool oddAddresses = false;
+};
+
 namespace harness {
 
 enum class Placement { Heap, EndsAtUnreadablePage, StartsAfterUnreadablePage };
@@ -133,6 +147,8 @@ namespace harness {
 std::vector<unsigned int> EveryLength(size_t lanes);
 // The lengths of EveryLength that sit at the edges of a vector.
 std::vector<unsigned int> FewLengths(size_t lanes);
+// 0, 1, L - 1, L, L + 1, 2L + 3 and 5L + 7: short loop, one block, peel, blocks and tail.
+std::vector<unsigned int> VectorEdgeLengths(size_t lanes);
 
 template <class T>
 std::string DescribeValue(T x) {
@@ -160,6 +176,9 @@ struct Layout {
   Placement placement = Placement::Heap;
   int inPlaceOn = -1;  // the operand that the first output overwrites
   bool everyLength = false;
+  bool vectorEdges = false;  // the lengths of VectorEdgeLengths instead
+  // Bytes past the element offset on the heap, for an address that is no multiple of the element size.
+  std::array<size_t, 2 * Arrays> shifts{};
 
   bool operator==(const Layout&) const = default;
 };
@@ -169,7 +188,8 @@ struct Layout {
 // get every length and the misalignments; other strides get the lengths at the edges of a vector.
 template <size_t Outputs, size_t Arrays>
 std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
-                                    const std::array<bool, Arrays - Outputs>& mayOverwrite) {
+                                    const std::array<bool, Arrays - Outputs>& mayOverwrite, size_t lanes,
+                                    LayoutCoverage coverage) {
   using L = Layout<Arrays>;
   std::vector<L> layouts;
   const auto packs = [](const L& layout) {
@@ -185,16 +205,35 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
     for (size_t k = 0; k < Arrays; ++k) layout.strides[k] = static_cast<unsigned int>(code >> (2 * k) & 3);
     return layout;
   };
+  // Loops that peel to an alignment do so whenever the outputs have unit stride.
+  const auto peels = [](const L& layout) {
+    return std::all_of(layout.strides.begin(), layout.strides.begin() + Outputs,
+                       [](unsigned int s) { return s == 1; });
+  };
   for (size_t code = 0; code < stride_codes; ++code) {
     L layout = withStrides(code);
     layout.everyLength = packs(layout);
     layouts.push_back(layout);
-    if (!layout.everyLength) continue;
-    for (size_t offset : {1, 2}) {
+    if (!layout.everyLength && !(coverage.everyElementOffset && peels(layout))) continue;
+    std::vector<size_t> offsets = {1, 2};
+    if (coverage.everyElementOffset) {
+      offsets.clear();
+      for (size_t offset = 1; offset < lanes; ++offset) offsets.push_back(offset);
+    }
+    L misaligned = layout;
+    misaligned.everyLength = !coverage.everyElementOffset;
+    misaligned.vectorEdges = coverage.everyElementOffset;
+    for (size_t offset : offsets) {
       for (size_t part = 0; part < hasPart.size(); ++part) {
-        if (hasPart[part]) layouts.emplace_back(layout).offsets[part] = offset;
+        if (hasPart[part]) layouts.emplace_back(misaligned).offsets[part] = offset;
       }
-      layouts.emplace_back(layout).offsets.fill(offset);
+      layouts.emplace_back(misaligned).offsets.fill(offset);
+    }
+    if (coverage.oddAddresses) {
+      for (size_t part = 0; part < hasPart.size(); ++part) {
+        if (hasPart[part]) layouts.emplace_back(misaligned).shifts[part] = 1;
+      }
+      layouts.emplace_back(misaligned).shifts.fill(1);
     }
   }
   for (size_t code = 0; code < stride_codes; ++code) {
@@ -219,40 +258,56 @@ std::vector<Layout<Arrays>> Layouts(const std::array<bool, 2 * Arrays>& hasPart,
 }
 
 // One part of an array in memory: the slots from element 0 to the last element, after `offset` slots of
-// filler on the heap, or against an unreadable page.
+// filler past a 16-byte boundary on the heap (and `shift` bytes more), or against an unreadable page. Slots
+// are read and written bytewise, as they need not be aligned to T.
 template <class T>
 class ArrayPart {
  public:
   ArrayPart() = default;
-  ArrayPart(size_t span, size_t offset, Placement placement, size_t slot) {
+  ArrayPart(size_t span, size_t offset, size_t shift, Placement placement, size_t slot) {
     if (placement == Placement::Heap) {
-      size_ = offset + span;
-      heap_ = std::make_unique<T[]>(size_);
-      data_ = heap_.get();
+      heap_.resize((offset + span) * sizeof(T) + shift + 16);
+      const auto start = reinterpret_cast<uintptr_t>(heap_.data());
+      data_ = heap_.data() + ((16 - start % 16) % 16 + shift);
       first_ = offset;
+      size_ = offset + span;
       return;
     }
     const auto [begin, end] = GuardedRegion(slot);
     EXPECT_LE(span * sizeof(T), static_cast<size_t>(end - begin));
-    data_ = placement == Placement::EndsAtUnreadablePage ? reinterpret_cast<T*>(end) - span
-                                                         : reinterpret_cast<T*>(begin);
+    data_ = placement == Placement::EndsAtUnreadablePage ? end - span * sizeof(T) : begin;
     size_ = span;
   }
   ArrayPart(ArrayPart&&) = default;
   ArrayPart& operator=(ArrayPart&&) = default;
 
   // Slots count from element 0.
-  T* Slot(size_t slot) { return data_ + first_ + slot; }
+  T* Slot(size_t slot) { return reinterpret_cast<T*>(Address(first_ + slot)); }
+  T Get(size_t slot) const { return Read(first_ + slot); }
   // Where a slot is in Contents().
   size_t ContentsIndex(size_t slot) const { return first_ + slot; }
   void Fill(auto next) {
-    for (size_t i = 0; i < size_; ++i) data_[i] = next();
+    for (size_t i = 0; i < size_; ++i) {
+      const T x = next();
+      std::memcpy(Address(i), &x, sizeof x);
+    }
   }
-  std::vector<T> Contents() const { return std::vector<T>(data_, data_ + size_); }
+  std::vector<T> Contents() const {
+    std::vector<T> contents(size_);
+    for (size_t i = 0; i < size_; ++i) contents[i] = Read(i);
+    return contents;
+  }
 
  private:
-  std::unique_ptr<T[]> heap_;  // not a vector, which packs bools into bits
-  T* data_ = nullptr;
+  std::byte* Address(size_t i) const { return data_ + i * sizeof(T); }
+  T Read(size_t i) const {
+    T x;
+    std::memcpy(&x, Address(i), sizeof x);
+    return x;
+  }
+
+  std::vector<std::byte> heap_;
+  std::byte* data_ = nullptr;
   size_t first_ = 0;
   size_t size_ = 0;
 };
@@ -267,22 +322,26 @@ struct Snapshot {
 template <class T>
 class TestArray {
  public:
-  TestArray(Storage storage, bool real, unsigned int stride, unsigned int n, size_t reOffset, size_t imOffset,
-            Placement placement, size_t slot, Arguments<T>& values)
+  TestArray(Storage storage, bool real, unsigned int stride, unsigned int n, std::array<size_t, 2> offsets,
+            std::array<size_t, 2> shifts, Placement placement, size_t slot, Arguments<T>& values)
       : storage_(storage), split_(storage == Storage::Split && !real), step_(stride * Width()) {
     const size_t span = n == 0 ? 0 : (n - 1) * step_ + Width();
-    re_ = ArrayPart<T>(span, reOffset, placement, slot);
+    re_ = ArrayPart<T>(span, offsets[0], shifts[0], placement, slot);
     re_.Fill([&] { return values.Mixed(); });
     if (split_) {
-      im_ = ArrayPart<T>(span, imOffset, placement, slot + 1);
+      im_ = ArrayPart<T>(span, offsets[1], shifts[1], placement, slot + 1);
       im_.Fill([&] { return values.Mixed(); });
     }
   }
+  // Element offsets only, no bytes past them.
+  TestArray(Storage storage, bool real, unsigned int stride, unsigned int n, size_t reOffset, size_t imOffset,
+            Placement placement, size_t slot, Arguments<T>& values)
+      : TestArray(storage, real, stride, n, {reOffset, imOffset}, {0, 0}, placement, slot, values) {}
 
   Element<T> At(size_t i) {
-    const T re = *re_.Slot(i * step_);
-    if (storage_ == Storage::Interleaved) return {re, *re_.Slot(i * step_ + 1)};
-    return {re, split_ ? *im_.Slot(i * step_) : T{0}};
+    const T re = re_.Get(i * step_);
+    if (storage_ == Storage::Interleaved) return {re, re_.Get(i * step_ + 1)};
+    return {re, split_ ? im_.Get(i * step_) : T{0}};
   }
 
   void Write(Snapshot<T>& snapshot, size_t i, Element<T> element) const {
@@ -331,12 +390,18 @@ class LayoutTest {
              const RuleWithOutputs<Outputs, Out, In...>& rule)
       : form_(form), rule_(rule) {}
 
-  void ExpectEveryLayout(unsigned int lastRealOperands) {
-    const std::vector<unsigned int> every = EveryLength(lanes);
+  void ExpectEveryLayout(unsigned int lastRealOperands, LayoutCoverage coverage) {
+    std::vector<unsigned int> every = EveryLength(lanes);
+    if (coverage.everyElementOffset) {
+      for (unsigned int n : VectorEdgeLengths(lanes)) {
+        if (std::find(every.begin(), every.end(), n) == every.end()) every.push_back(n);
+      }
+    }
     const std::vector<unsigned int> few = FewLengths(lanes);
+    const std::vector<unsigned int> edges = VectorEdgeLengths(lanes);
     for (unsigned int realOperands = 0; realOperands <= lastRealOperands; ++realOperands) {
       for (const Layout<Arrays>& layout :
-           Layouts<Outputs, Arrays>(Parts(realOperands), MayOverwrite(realOperands))) {
+           Layouts<Outputs, Arrays>(Parts(realOperands), MayOverwrite(realOperands), lanes, coverage)) {
         if (layout == Layout<Arrays>{layout.strides, {}, Placement::Heap, -1, layout.everyLength}) {
           const std::string text = Describe(layout, realOperands, 0) + ", null pointers";
           SetCaseForFaultReport(text);
@@ -344,7 +409,7 @@ class LayoutTest {
                     0u)
               << text;
         }
-        for (unsigned int n : layout.everyLength ? every : few) {
+        for (unsigned int n : layout.vectorEdges ? edges : layout.everyLength ? every : few) {
           ASSERT_TRUE(Run(layout, realOperands, n, std::make_index_sequence<Outputs>{},
                           std::index_sequence_for<In...>{}));
         }
@@ -388,6 +453,8 @@ class LayoutTest {
     for (unsigned int stride : layout.strides) text += " " + std::to_string(stride);
     text += ", offsets " + testing::PrintToString(layout.offsets) + ", " +
             placements[static_cast<int>(layout.placement)];
+    if (layout.shifts != decltype(layout.shifts){})
+      text += ", bytes past them " + testing::PrintToString(layout.shifts);
     if (layout.inPlaceOn >= 0) text += ", output on operand " + std::to_string(layout.inPlaceOn);
     if (realOperands != 0) text += ", real operands " + std::to_string(realOperands);
     return text;
@@ -397,8 +464,9 @@ class LayoutTest {
   testing::AssertionResult Run(const Layout<Arrays>& layout, unsigned int realOperands, unsigned int n,
                                std::index_sequence<J...>, std::index_sequence<K...>) {
     const auto array = [&]<class T>(Arguments<T>& values, size_t k, Storage storage, bool real) {
-      return TestArray<T>(storage, real, layout.strides[k], n, layout.offsets[2 * k],
-                          layout.offsets[2 * k + 1], layout.placement, 2 * k, values);
+      return TestArray<T>(storage, real, layout.strides[k], n,
+                          {layout.offsets[2 * k], layout.offsets[2 * k + 1]},
+                          {layout.shifts[2 * k], layout.shifts[2 * k + 1]}, layout.placement, 2 * k, values);
     };
     std::array<TestArray<Out>, Outputs> separate = {array(std::get<0>(values_), J, form_.out, false)...};
     std::tuple<TestArray<In>...> operands{array(std::get<K + 1>(values_), Outputs + K, form_.in,
@@ -470,8 +538,8 @@ class LayoutTest {
 template <size_t Outputs, class Out, class... In>
 void ExpectRuleInEveryLayout(const ExportWithOutputs<Outputs, Out, In...>& form,
                              const std::type_identity_t<RuleWithOutputs<Outputs, Out, In...>>& rule,
-                             unsigned int lastRealOperands = 0) {
-  harness::LayoutTest<Outputs, Out, In...>(form, rule).ExpectEveryLayout(lastRealOperands);
+                             unsigned int lastRealOperands = 0, LayoutCoverage coverage = {}) {
+  harness::LayoutTest<Outputs, Out, In...>(form, rule).ExpectEveryLayout(lastRealOperands, coverage);
 }
 
 }  // namespace ve::test

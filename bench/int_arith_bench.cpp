@@ -1,0 +1,82 @@
+// The same-type integer Plus, Minus and Bitand exports over 1 Ki and 64 Ki unit-stride elements, with all
+// three arrays 16-byte aligned or all one element past it (a peel of L - 1 elements first), beside a plain
+// loop of the element rule one element at a time. This file is built without auto-vectorisation, so that
+// the plain loop stays scalar. Operands are drawn as the tests draw them, weighted to the edges of the type.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "comparison.h"
+#include "int_rules/bitwise.h"
+#include "int_rules/plus_minus_times.h"
+#include "support/int_arguments.h"
+#include "vecore/int_arith.h"
+
+namespace {
+
+// Three arrays of n elements that start `offset` elements past a 16-byte boundary.
+template <class T>
+struct Arrays {
+  Arrays(size_t elements, size_t offset) : n(elements), storage(3 * (elements + 16)) {
+    T* first = storage.data();
+    while (reinterpret_cast<uintptr_t>(first) % 16 != 0) ++first;
+    a = first + offset;
+    b = a + elements + 16;
+    out = b + elements + 16;
+  }
+  size_t n;
+  std::vector<T> storage;
+  T *a, *b, *out;
+};
+
+template <class T, class Rule>
+[[gnu::noipa]] void RuleLoop(Arrays<T>& x) {
+  for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], x.b[i]);
+}
+
+template <class T>
+std::string TypeName() {
+  return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(8 * sizeof(T));
+}
+
+template <class T, class Rule>
+void Register(const char* family,
+              void (*form)(T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int)) {
+  for (size_t n : {size_t{1024}, size_t{65536}}) {
+    for (size_t offset : {0, 1}) {
+      auto x = std::make_shared<Arrays<T>>(n, offset);
+      ve::test::IntegerArguments arguments;
+      for (size_t i = 0; i < n; ++i) {
+        x->a[i] = arguments.Integer<T>();
+        x->b[i] = arguments.Integer<T>();
+      }
+      const std::string name = std::string(family) + "<" + TypeName<T>() + ">/" + std::to_string(n / 1024) +
+                               "Ki/" + (offset == 0 ? "aligned" : "misaligned");
+      benchmark::RegisterBenchmark(name.c_str(), [x, form](benchmark::State& state) {
+        const auto elements = static_cast<unsigned int>(x->n);
+        Compare(
+            state, x->n, [x, form, elements] { form(x->out, x->a, x->b, 1, 1, 1, elements); },
+            [x] { RuleLoop<T, Rule>(*x); });
+      });
+    }
+  }
+}
+
+template <class T>
+void RegisterType() {
+  Register<T, ve::IntPlusFtor>("IntVectorPlus", ve::IntVectorPlus<T>);
+  Register<T, ve::IntMinusFtor>("IntVectorMinus", ve::IntVectorMinus<T>);
+  Register<T, ve::IntBitandFtor>("IntVectorBitand", ve::IntVectorBitand<T>);
+}
+
+[[maybe_unused]] const bool registered = [] {
+  RegisterType<int8_t>();
+  RegisterType<int16_t>();
+  RegisterType<int32_t>();
+  return true;
+}();
+
+}  // namespace

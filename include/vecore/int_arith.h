@@ -1,0 +1,40 @@
+// Element-wise operations on integer arrays of one type T: signed char, unsigned char, short,
+// unsigned short, int, unsigned int, long long and unsigned long long.
+//
+// Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0; an output
+// stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
+// an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
+// way. The forms with an SSE2 path (all but the 64-bit Plus and Minus) take arrays at any byte address.
+#ifndef VECORE_INT_ARITH_H
+#define VECORE_INT_ARITH_H
+
+#include "vecore/export.h"
+
+#define VE_DECLARE_INT_THREE_ARRAYS(Name)                                               \
+  template <class T>                                                                    \
+  VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n)
+
+namespace ve {
+
+// ---- Bitwise operations, on the bits of T
+
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorBitand);
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorBitor);
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorBitxor);
+
+// Every bit of each element inverted, the sign bit included. There is no bit count; it never throws.
+template <class T>
+VE_EXPORT void IntVectorBitcmp(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+
+// ---- Saturating arithmetic: the exact result clamped to [MIN, MAX] of T, never wrapping
+
+// a + b and a - b; unsigned a - b with b > a gives 0.
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorPlus);
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorMinus);
+
+}  // namespace ve
+
+#undef VE_DECLARE_INT_THREE_ARRAYS
+
+#endif
