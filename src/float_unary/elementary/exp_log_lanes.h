@@ -146,6 +146,8 @@ inline Packed<T> LogLanes(Packed<T> x) {
   if constexpr (!is_float<T>) {
     const W halfSquareWord = AndNot(Greater(m, W::Broadcast(half_square_high_fraction)),
                                     Greater(m, W::Broadcast(half_square_low_fraction - 1)));
+    // Few vectors have such a lane.
+    if (!AnyLane(halfSquareWord)) return result;
     const V halfSquare = V::Broadcast(T{0.5}) * f * f;
     const V correction = s * (halfSquare + r);
     const V withHalfSquare =
