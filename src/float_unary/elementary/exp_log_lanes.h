@@ -56,6 +56,13 @@ inline Packed<int32_t> HighWordLanes(Packed<T> x) {
   }
 }
 
+// ExpCorrection on every lane.
+template <class T>
+inline Packed<T> ExpCorrectionLanes(Packed<T> r) {
+  const Packed<T> t = r * r;
+  return r - t * Horner(t, exp_correction_p<T>);
+}
+
 // ExpKernel on every lane. The lanes below the overflow word whose k keeps the result normal run here: the
 // reduction, the correction and the scaling of the kernel; 1 + x where |x| is negligible.
 template <class T>
@@ -83,16 +90,25 @@ inline Packed<T> ExpLanes(Packed<T> x) {
   const V normalResult = AndNot(Less(dk, V::Broadcast(2 - exponent_bias<T>)), inRange);
   if (!AllLanes(normalResult)) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
 
+  const V one = V::Broadcast(1);
+  const V two = V::Broadcast(2);
+  if (!AnyLane(withinHalf)) {
+    // k is not 0 in any lane.
+    const V hi = x - dk * V::Broadcast(ln2_hi_for_reduction<T>);
+    const V lo = dk * V::Broadcast(ln2_lo_for_reduction<T>);
+    const V r = hi - lo;
+    const V c = ExpCorrectionLanes(r);
+    const V y = one - ((lo - (r * c) / (two - c)) - hi);
+    return AddToExponent(y, ExponentLanes(dk));
+  }
+
   const V hi = Select(withinHalf, x, x - dk * V::Broadcast(ln2_hi_for_reduction<T>));
   const V lo = Select(withinHalf, V::Broadcast(0), dk * V::Broadcast(ln2_lo_for_reduction<T>));
   const V r = hi - lo;
-  const V t = r * r;
-  const V c = r - t * Horner(t, exp_correction_p<T>);
+  const V c = ExpCorrectionLanes(r);
   // k == 0 divides by c - 2, every other k by 2 - c.
   const V kIsZero = Equal(dk, V::Broadcast(0));
-  const V two = V::Broadcast(2);
   const V quotientOfCorrection = (r * c) / Select(kIsZero, c - two, two - c);
-  const V one = V::Broadcast(1);
   const V nearOne = one - (quotientOfCorrection - r);
   const V y = one - ((lo - quotientOfCorrection) - hi);
   const V scaled = AddToExponent(y, ExponentLanes(dk));
@@ -140,9 +156,12 @@ inline Packed<T> LogLanes(Packed<T> x) {
   const V z = s * s;
   const V w = z * z;
   const V r = z * Horner<0, 2>(w, lg<T>) + w * Horner<1, 2>(w, lg<T>);
-  const V kIsZero = Equal(dk, V::Broadcast(0));
   const V product = s * (f - r);
-  V result = Select(kIsZero, f - product, kHi - ((product - kLo) - f));
+  V result = kHi - ((product - kLo) - f);
+  // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
+  const V kIsZero = Equal(dk, V::Broadcast(0));
+  const bool anyKIsZero = AnyLane(kIsZero);
+  if (anyKIsZero) result = Select(kIsZero, f - product, result);
   if constexpr (!is_float<T>) {
     const W halfSquareWord = AndNot(Greater(m, W::Broadcast(half_square_high_fraction)),
                                     Greater(m, W::Broadcast(half_square_low_fraction - 1)));
