@@ -39,9 +39,9 @@ class DoubleSource {
       default: {
         const double bound = bounds_[engine_() % bounds_.size()];
         const int width = static_cast<int>(engine_() % 35);
-        const auto offset = static_cast<int64_t>(engine_() & ((uint64_t{1} << width) - 1));
-        const auto bits = static_cast<int64_t>(to_bits(bound)) + (engine_() % 2 ? offset : -offset);
-        return from_bits<double>(static_cast<uint64_t>(bits));
+        const uint64_t offset = engine_() & ((uint64_t{1} << width) - 1);
+        // Unsigned, so that a step past either end wraps around.
+        return from_bits<double>(engine_() % 2 ? to_bits(bound) + offset : to_bits(bound) - offset);
       }
     }
   }
