@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,26 +48,36 @@ using RealForm = void (*)(T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 using DomainExitForm = unsigned int (*)(T*, T*, unsigned int, unsigned int, unsigned int);
 
+// At 1 Ki elements, or with lengths given, at each of them.
 template <class T, class Form, class Libm>
-void Register(const std::string& name, Form form, Libm libm, double low, double high) {
-  benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-    Arrays<T> arrays(2, count);
-    T* in = arrays.Uniform(0, count, low, high);
+void Register(const std::string& name, Form form, Libm libm, double low, double high,
+              std::initializer_list<int64_t> lengths = {}) {
+  auto* registered = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+    const auto n = state.range(0) ? static_cast<unsigned int>(state.range(0)) : count;
+    Arrays<T> arrays(2, n);
+    T* in = arrays.Uniform(0, n, low, high);
     T* out = arrays[1];
     Compare(
-        state, count, [&] { form(out, in, 1, 1, count); },
+        state, n, [&] { form(out, in, 1, 1, n); },
         [&] {
-          for (size_t i = 0; i < count; ++i) out[i] = libm(in[i]);
+          for (size_t i = 0; i < n; ++i) out[i] = libm(in[i]);
         });
   });
+  if (lengths.size() == 0) {
+    registered->Arg(0);
+  } else {
+    registered->ArgName("n");
+    for (const int64_t n : lengths) registered->Arg(n);
+  }
 }
 
-// Form picks the overload of the real form.
-#define COMPARE(Name, Form, libm, low, high)                                      \
-  Register<float>(#Name "<float>", static_cast<Form<float>>(ve::Name<float>),     \
-                  static_cast<float (*)(float)>(libm##f), low, high);             \
-  Register<double>(#Name "<double>", static_cast<Form<double>>(ve::Name<double>), \
-                   static_cast<double (*)(double)>(libm), low, high)
+// Form picks the overload of the real form. The array families with lanes also run at 1 Ki and 64 Ki
+// elements.
+#define COMPARE(Name, Form, libm, low, high, ...)                                                \
+  Register<float>(#Name "<float>", static_cast<Form<float>>(ve::Name<float>),                    \
+                  static_cast<float (*)(float)>(libm##f), low, high __VA_OPT__(, ) __VA_ARGS__); \
+  Register<double>(#Name "<double>", static_cast<Form<double>>(ve::Name<double>),                \
+                   static_cast<double (*)(double)>(libm), low, high __VA_OPT__(, ) __VA_ARGS__)
 
 void SinCosBaseline(float x, float* s, float* c) { sincosf(x, s, c); }
 void SinCosBaseline(double x, double* s, double* c) { sincos(x, s, c); }
@@ -127,9 +138,9 @@ void RegisterCopySpeed(const std::string& name, SplitForm<T> form) {
   RegisterCopySpeed<double>(#Name "<double>", static_cast<Form<double>>(ve::Name<double>))
 
 [[maybe_unused]] const bool registered = [] {
-  COMPARE(Exp, RealForm, exp, -20, 20);
+  COMPARE(Exp, RealForm, exp, -20, 20, {1 << 10, 1 << 16});
   COMPARE(Expm1, RealForm, expm1, -5, 5);
-  COMPARE(Log, DomainExitForm, log, 0.01, 100);
+  COMPARE(Log, DomainExitForm, log, 0.01, 100, {1 << 10, 1 << 16});
   COMPARE(Log10, DomainExitForm, log10, 0.01, 100);
   COMPARE(Log2, DomainExitForm, log2, 0.01, 100);
   COMPARE(Log1p, DomainExitForm, log1p, -0.9, 10);

@@ -7,6 +7,7 @@
 
 #include <emmintrin.h>
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,7 @@ struct LaneTraits<float> {
   static Register Or(Register a, Register b) { return _mm_or_ps(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_ps(a, b); }
 
+  static Register Equal(Register a, Register b) { return _mm_cmpeq_ps(a, b); }
   static Register Less(Register a, Register b) { return _mm_cmplt_ps(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_ps(a, b); }
   static Register NotEqual(Register a, Register b) { return _mm_cmpneq_ps(a, b); }  // true for a NaN
@@ -77,6 +79,7 @@ struct LaneTraits<double> {
   static Register Or(Register a, Register b) { return _mm_or_pd(a, b); }
   static Register Xor(Register a, Register b) { return _mm_xor_pd(a, b); }
 
+  static Register Equal(Register a, Register b) { return _mm_cmpeq_pd(a, b); }
   static Register Less(Register a, Register b) { return _mm_cmplt_pd(a, b); }
   static Register LessEqual(Register a, Register b) { return _mm_cmple_pd(a, b); }
   static Register NotEqual(Register a, Register b) { return _mm_cmpneq_pd(a, b); }  // true for a NaN
@@ -168,6 +171,13 @@ struct LaneTraits<T> {
   }
   static Register MultiplyHigh(Register a, Register b) requires(sizeof(T) == 2) {
     return std::is_signed_v<T> ? _mm_mulhi_epi16(a, b) : _mm_mulhi_epu16(a, b);
+  }
+
+  // Zeros come in at the bottom. SSE2 shifts lanes of 16 bits and more.
+  static Register ShiftLeft(Register a, int bits) requires(sizeof(T) >= 2) {
+    if constexpr (sizeof(T) == 2) return _mm_slli_epi16(a, bits);
+    if constexpr (sizeof(T) == 4) return _mm_slli_epi32(a, bits);
+    if constexpr (sizeof(T) == 8) return _mm_slli_epi64(a, bits);
   }
 
   // Zeros come in at the top. SSE2 shifts lanes of 16 bits and more.
@@ -301,6 +311,8 @@ struct Packed {
   { return {Traits::MultiplyLow(a.v, b.v)}; }
   friend Packed MultiplyHigh(Packed a, Packed b) requires requires { Traits::MultiplyHigh(a.v, b.v); }
   { return {Traits::MultiplyHigh(a.v, b.v)}; }
+  friend Packed ShiftLeft(Packed a, int bits) requires requires { Traits::ShiftLeft(a.v, bits); }
+  { return {Traits::ShiftLeft(a.v, bits)}; }
   friend Packed ShiftRightLogical(Packed a, int bits) requires requires {
     Traits::ShiftRightLogical(a.v, bits);
   }
@@ -313,10 +325,62 @@ struct Packed {
   }
 };
 
-// The same 128 bits as lanes of another integer type.
-template <IntegerLane U, IntegerLane T>
+// The 128 bits of a register as integer lanes, and back as lanes of U.
+inline __m128i RegisterBits(__m128i v) { return v; }
+inline __m128i RegisterBits(__m128 v) { return _mm_castps_si128(v); }
+inline __m128i RegisterBits(__m128d v) { return _mm_castpd_si128(v); }
+
+template <class U>
+inline auto FromRegisterBits(__m128i v) {
+  if constexpr (std::same_as<U, float>) {
+    return _mm_castsi128_ps(v);
+  } else if constexpr (std::same_as<U, double>) {
+    return _mm_castsi128_pd(v);
+  } else {
+    return v;
+  }
+}
+
+// The same 128 bits as lanes of another type.
+template <class U, class T>
 inline Packed<U> AsLanes(Packed<T> x) {
-  return {x.v};
+  return {FromRegisterBits<U>(RegisterBits(x.v))};
+}
+
+// Whether a mask has any lane set, or every lane.
+template <class T>
+inline bool AnyLane(Packed<T> mask) {
+  return _mm_movemask_epi8(AsLanes<uint8_t>(mask).v) != 0;
+}
+template <class T>
+inline bool AllLanes(Packed<T> mask) {
+  return _mm_movemask_epi8(AsLanes<uint8_t>(mask).v) == 0xFFFF;
+}
+
+// The high words of the two double lanes in int32 lanes 0 and 1, and again in lanes 2 and 3.
+inline Packed<int32_t> HighWords(Packed<double> x) {
+  return {_mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(3, 1, 3, 1))};
+}
+
+// Each lane of x through a function of one element: a vector rule's way to the element rule for the lanes
+// it does not cover.
+template <class T, class F>
+inline Packed<T> ApplyToEachLane(Packed<T> x, F f) {
+  alignas(16) T lanes[Packed<T>::Lanes];
+  x.Store(lanes);
+  for (T& lane : lanes) lane = f(lane);
+  return Packed<T>::Load(lanes);
+}
+
+// Horner's scheme of scalar/conventions.h on lanes, in the same order:
+// c[First] + x * (c[First + Step] + x * (...)).
+template <size_t First = 0, size_t Step = 1, class T, size_t Count>
+inline Packed<T> Horner(Packed<T> x, const std::array<T, Count>& c) {
+  if constexpr (First + Step >= Count) {
+    return Packed<T>::Broadcast(c[First]);
+  } else {
+    return Packed<T>::Broadcast(c[First]) + x * Horner<First + Step, Step>(x, c);
+  }
 }
 
 // The upper eight bytes moved down, zeros above them.

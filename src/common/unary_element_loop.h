@@ -60,6 +60,37 @@ inline size_t ApplyToUnalignedVectors(T* outRe, T* outIm, const T* inRe, const T
   return done;
 }
 
+// The whole vectors from the start of n contiguous elements up to the first that holds an element outside
+// the real domain of op. Returns the number of elements done.
+template <class T, class F>
+inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F op) {
+  using Vector = Packed<T>;
+  const size_t whole = n - n % Vector::Lanes;
+  for (size_t i = 0; i < whole; i += Vector::Lanes) {
+    for (size_t j = 0; j < Vector::Lanes; ++j) {
+      if (op.LeavesRealDomain(in[i + j])) return i;
+    }
+    op(Vector::LoadUnaligned(in + i)).StoreUnaligned(out + i);
+  }
+  return whole;
+}
+
+// The real form of an operation with a domain exit (see DomainExitLoop): an op with a packed form runs on
+// whole vectors in the contiguous loop, when the output meets the input only in place, up to the vector that
+// holds the first element outside the domain; the element loop goes on from there.
+template <class T, class F>
+inline unsigned int DomainExitElementLoop(T* out, T* in, unsigned int outStride, unsigned int inStride,
+                                          unsigned int n, F op) {
+  size_t done = 0;
+  if constexpr (RealPackedRule<F, T>) {
+    if (outStride == 1 && inStride == 1 && MeetsInputsOnlyInPlace<T>(out, n, {in})) {
+      done = ApplyToUnalignedVectorsInDomain(out, in, n, op);
+    }
+  }
+  return DomainExitLoop(out + done * outStride, outStride, n - static_cast<unsigned int>(done), op,
+                        StridedOperand<T>{in + done * inStride, inStride});
+}
+
 // out[i * outStride] = op(in[i * inStride]) for i in [0, n). An op with a packed form runs on whole vectors
 // in the contiguous loop when the output meets the input only in place.
 template <class Out, class In, class F>

@@ -48,7 +48,7 @@ template <class T, class In, class F>
 inline unsigned int SplitForm(T* outRe, T* outIm, In* inRe, In* inIm, unsigned int outStride,
                               unsigned int inStride, unsigned int n, F op) {
   if constexpr (HasDomainExit<F, T>) {
-    if (!outIm) return DomainExitLoop(outRe, outStride, n, op, StridedOperand<T>{inRe, inStride});
+    if (!outIm) return DomainExitElementLoop(outRe, inRe, outStride, inStride, n, op);
     if (!inIm) {
       ApplyThroughResults(std::tuple(StridedResult<T>{outRe, outStride}, StridedResult<T>{outIm, outStride}),
                           0, n, op, StridedOperand<T>{inRe, inStride}, ZeroOperand<T>{});
@@ -132,7 +132,7 @@ inline void InterleavedUnaryLoop(Out* out, In* in, unsigned int outStride, unsig
   template <class T>                                                                                \
   unsigned int Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n) { \
     static_assert(HasDomainExit<Ftor<T>, T>);                                                       \
-    return DomainExitLoop(out, outStride, n, Ftor<T>{}, StridedOperand<T>{in, inStride});           \
+    return DomainExitElementLoop(out, in, outStride, inStride, n, Ftor<T>{});                       \
   }                                                                                                 \
   VE_FOR_EACH_FLOAT_TYPE(VE_INSTANTIATE_TWO_ARRAYS, unsigned int, Name)
 

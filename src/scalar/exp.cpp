@@ -7,12 +7,6 @@
 namespace ve {
 namespace {
 
-// ln2 as head + tail for the reduction. The head has 12 (float) or 32 (double) significant bits, so that
-// k * head is exact for every k the reduction gives: |k| < 2^8 (float), 2^11 (double).
-template <class T>
-constexpr T ln2_hi_for_reduction = constant<T>(0x3F317000, 0x3FE62E42FEE00000);  // 0.69311523, 0.6931471804
-template <class T>
-constexpr T ln2_lo_for_reduction = constant<T>(0x3805FDF4, 0x3DEA39EF35793C76);  // 3.19462e-05, 1.90821e-10
 template <class T>
 constexpr T overflow_threshold = constant<T>(0x42B17217, 0x40862E42FEFA39EF);  // 88.72283, 709.782712893384
 template <class T>
@@ -42,11 +36,9 @@ struct Reduced {
 
 template <class T>
 inline Reduced<T> ReduceByLn2(T x) {
-  constexpr int32_t half_ln2_word = by_type<T>(0x3EB17217, 0x3FD62E42);
-  constexpr int32_t three_halves_ln2_word = by_type<T>(0x3F851592, 0x3FF0A2B2);
   const int32_t hx = magnitude_word(x);
-  if (hx <= half_ln2_word) return {0, x, 0};
-  const int k = hx < three_halves_ln2_word
+  if (hx <= half_ln2_word<T>) return {0, x, 0};
+  const int k = hx < three_halves_ln2_word<T>
                     ? (sign_bit(x) ? -1 : 1)
                     : static_cast<int>(x * ScalarTraits<T>::InvLn2 + CopySign<T>(0.5, x));
   const auto dk = static_cast<T>(k);

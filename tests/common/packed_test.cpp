@@ -123,6 +123,7 @@ TYPED_TEST(IntegerLanes, OperationsActOnEveryLaneAsTheLaneType) {
     if constexpr (sizeof(T) >= 2) {
       const int bits = round % (8 * sizeof(T));
       expect("ShiftRightLogical", ShiftRightLogical(x, bits), [bits](T p, T) { return static_cast<T>(static_cast<U>(p) >> bits); });
+      expect("ShiftLeft", ShiftLeft(x, bits), [bits](T p, T) { return static_cast<T>(static_cast<U>(p) << bits); });
     }
   }
 }

@@ -1,7 +1,9 @@
-// Exp, Expm1, Log, Log10, Log1p and Log2 over arrays: one kernel call per element. The logarithms' real forms
-// stop at the first input below 0 (Log1p: below -1), where the result is complex; -0, -1 for Log1p, and NaN
-// pass. Their split forms give the complex logarithm of every element, also below that bound.
+// Exp, Expm1, Log, Log10, Log1p and Log2 over arrays: one kernel call per element, or for the contiguous real
+// forms of Exp and Log the kernel on the lanes of whole vectors, which gives the same bits. The logarithms'
+// real forms stop at the first input below 0 (Log1p: below -1), where the result is complex; -0, -1 for
+// Log1p, and NaN pass. Their split forms give the complex logarithm of every element, also below that bound.
 #include "float_unary/elementary/complex_exp_log.h"
+#include "float_unary/elementary/exp_log_lanes.h"
 #include "float_unary/elementary/log2.h"
 #include "float_unary/forms.h"
 #include "scalar/complex_elementary.h"
@@ -13,6 +15,7 @@ namespace {
 
 struct ExpRule {
   static auto Real(auto x) { return ExpKernel(x); }
+  static auto RealPacked(auto x) { return ExpLanes(x); }
   static void Complex(auto... parts) { ComplexExpKernel(parts...); }
 };
 
@@ -28,6 +31,7 @@ struct BelowZero {
 
 struct LogRule : BelowZero {
   static auto Real(auto x) { return LogKernel(x); }
+  static auto RealPacked(auto x) { return LogLanes(x); }
   static void Complex(auto... parts) { ComplexLogKernel(parts...); }
 };
 

@@ -1,0 +1,179 @@
+// ExpKernel and LogKernel on the lanes of a vector: the same operations in the same order, with the same
+// constants, so that every lane gets the kernel's bits. The lanes cover the main path of each kernel; a
+// vector with a lane outside it (special values, results near the ends of the range, the short paths near
+// log(1)) goes to the kernel lane by lane.
+#pragma once
+
+#include "common/packed.h"
+#include "scalar/exp.h"
+#include "scalar/log.h"
+
+namespace ve {
+
+// The least value whose high word is word: hx < word is |x| < LeastOfHighWord(word), for NaN too false.
+template <class T>
+constexpr T LeastOfHighWord(int32_t word) {
+  return from_high_word<T>(word);
+}
+
+// The signed integer lanes that hold a computed exponent k: int32 lanes 0 and 1 for double, 0 to 3 for
+// float.
+template <class T>
+inline Packed<int32_t> ExponentLanes(Packed<T> dk) {
+  return TruncateToInt32(dk);
+}
+
+// add_to_exponent(y, k) on each lane: k << fraction_bits added to the bits of y, wrapping.
+template <class T>
+inline Packed<T> AddToExponent(Packed<T> y, Packed<int32_t> k) {
+  if constexpr (is_float<T>) {
+    return AsLanes<T>(WrappingAdd(AsLanes<int32_t>(y), ShiftLeft(k, fraction_bits<T>)));
+  } else {
+    // Lane i of k in both halves of 64-bit lane i: the shift keeps its low 12 bits, as it keeps those of the
+    // sign-extended k.
+    const auto wide = AsLanes<uint64_t>(InterleaveLow(k, k));
+    return AsLanes<T>(WrappingAdd(AsLanes<uint64_t>(y), ShiftLeft(wide, fraction_bits<T>)));
+  }
+}
+
+// An int32 mask of the lanes of ExponentLanes as a mask of the lanes of T.
+template <class T>
+inline Packed<T> LanesOf(Packed<int32_t> mask) {
+  if constexpr (is_float<T>) {
+    return AsLanes<T>(mask);
+  } else {
+    return AsLanes<T>(InterleaveLow(mask, mask));
+  }
+}
+
+// The high words of the lanes, in the lanes of ExponentLanes.
+template <class T>
+inline Packed<int32_t> HighWordLanes(Packed<T> x) {
+  if constexpr (is_float<T>) {
+    return AsLanes<int32_t>(x);
+  } else {
+    return HighWords(x);
+  }
+}
+
+// ExpCorrection on every lane.
+template <class T>
+inline Packed<T> ExpCorrectionLanes(Packed<T> r) {
+  const Packed<T> t = r * r;
+  return r - t * Horner(t, exp_correction_p<T>);
+}
+
+// ExpKernel on every lane. The lanes below the overflow word whose k keeps the result normal run here: the
+// reduction, the correction and the scaling of the kernel; 1 + x where |x| is negligible.
+template <class T>
+inline Packed<T> ExpLanes(Packed<T> x) {
+  using V = Packed<T>;
+  const V magnitude = ClearSign(x);
+  const V inRange = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(exp_overflow_word<T>)));
+  const V negligible = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(negligible_square_word<T>)));
+  const V withinHalf = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(half_ln2_word<T> + 1)));
+  const V withinThreeHalves = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(three_halves_ln2_word<T>)));
+
+  // k as the kernel's ReduceByLn2 takes it, held as a T: 0, then +-1, then x / ln2 + CopySign(0.5, x)
+  // truncated.
+  const V sign = x & V::Broadcast(T{-0.0});
+  const V rounded = x * V::Broadcast(ScalarTraits<T>::InvLn2) + (V::Broadcast(T{0.5}) | sign);
+  const V quotient = [&] {
+    if constexpr (is_float<T>) {
+      return ConvertToFloat(TruncateToInt32(rounded));
+    } else {
+      return ConvertLowPairToDouble(TruncateToInt32(rounded));
+    }
+  }();
+  const V dk =
+      Select(withinHalf, V::Broadcast(0), Select(withinThreeHalves, V::Broadcast(1) | sign, quotient));
+  const V normalResult = AndNot(Less(dk, V::Broadcast(2 - exponent_bias<T>)), inRange);
+  if (!AllLanes(normalResult)) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
+
+  const V one = V::Broadcast(1);
+  const V two = V::Broadcast(2);
+  if (!AnyLane(withinHalf)) {
+    // k is not 0 in any lane.
+    const V hi = x - dk * V::Broadcast(ln2_hi_for_reduction<T>);
+    const V lo = dk * V::Broadcast(ln2_lo_for_reduction<T>);
+    const V r = hi - lo;
+    const V c = ExpCorrectionLanes(r);
+    const V y = one - ((lo - (r * c) / (two - c)) - hi);
+    return AddToExponent(y, ExponentLanes(dk));
+  }
+
+  const V hi = Select(withinHalf, x, x - dk * V::Broadcast(ln2_hi_for_reduction<T>));
+  const V lo = Select(withinHalf, V::Broadcast(0), dk * V::Broadcast(ln2_lo_for_reduction<T>));
+  const V r = hi - lo;
+  const V c = ExpCorrectionLanes(r);
+  // k == 0 divides by c - 2, every other k by 2 - c.
+  const V kIsZero = Equal(dk, V::Broadcast(0));
+  const V quotientOfCorrection = (r * c) / Select(kIsZero, c - two, two - c);
+  const V nearOne = one - (quotientOfCorrection - r);
+  const V y = one - ((lo - quotientOfCorrection) - hi);
+  const V scaled = AddToExponent(y, ExponentLanes(dk));
+  return Select(negligible, one + x, Select(kIsZero, nearOne, scaled));
+}
+
+// LogKernel on every lane. The normal positive finite lanes run here, outside the few fraction words next to
+// that of 1 where the kernel takes the series: the split into 2^k * (1 + f), s = f / (2 + f), the polynomial,
+// the double kernel's branch that takes f^2 / 2 out, and the sum with k * ln2 in two parts.
+template <class T>
+inline Packed<T> LogLanes(Packed<T> x) {
+  using V = Packed<T>;
+  using W = Packed<int32_t>;
+  const V plain = LessEqual(V::Broadcast(ScalarTraits<T>::MinNormal), x) &
+                  LessEqual(x, V::Broadcast(ScalarTraits<T>::MaxFinite));
+  const W hx = HighWordLanes(x);
+  const W m = hx & W::Broadcast(word_fraction_mask<T>);
+  const W nearOneWord =
+      Greater(W::Broadcast(log_near_one_fraction<T> + 1),
+              WrappingAdd(m, W::Broadcast(log_near_one_fraction<T>)) & W::Broadcast(word_fraction_mask<T>));
+  if (!AllLanes(AndNot(LanesOf<T>(nearOneWord), plain))) {
+    return ApplyToEachLane(x, [](T lane) { return LogKernel(lane); });
+  }
+
+  // k = exponent_of(x) + halved, where the mask halved is -1.
+  const W halved = Greater(m, W::Broadcast(log_halving_fraction<T> - 1));
+  const W k = WrappingSubtract(
+      WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), W::Broadcast(exponent_bias<T>)), halved);
+  const V dk = [&] {
+    if constexpr (is_float<T>) {
+      return ConvertToFloat(k);
+    } else {
+      return ConvertLowPairToDouble(k);
+    }
+  }();
+  // WithExponent(x, -halved): the fraction bits of x under the exponent of 0.5 or 1.
+  const V one = V::Broadcast(1);
+  const V exponent = Select(LanesOf<T>(halved), V::Broadcast(T{0.5}), one);
+  const V fractionBits = AsLanes<T>(Packed<Bits<T>>::Broadcast(fraction_mask<T>));
+  const V f = ((x & fractionBits) | exponent) - one;
+  const V kHi = dk * V::Broadcast(ln2_hi_for_exponent<T>);
+  const V kLo = dk * V::Broadcast(ln2_lo_for_exponent<T>);
+
+  const V s = f / (V::Broadcast(2) + f);
+  const V z = s * s;
+  const V w = z * z;
+  const V r = z * Horner<0, 2>(w, lg<T>) + w * Horner<1, 2>(w, lg<T>);
+  const V product = s * (f - r);
+  V result = kHi - ((product - kLo) - f);
+  // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
+  const V kIsZero = Equal(dk, V::Broadcast(0));
+  const bool anyKIsZero = AnyLane(kIsZero);
+  if (anyKIsZero) result = Select(kIsZero, f - product, result);
+  if constexpr (!is_float<T>) {
+    const W halfSquareWord = AndNot(Greater(m, W::Broadcast(half_square_high_fraction)),
+                                    Greater(m, W::Broadcast(half_square_low_fraction - 1)));
+    // Few vectors have such a lane.
+    if (!AnyLane(halfSquareWord)) return result;
+    const V halfSquare = V::Broadcast(T{0.5}) * f * f;
+    const V correction = s * (halfSquare + r);
+    const V withHalfSquare =
+        Select(kIsZero, f - (halfSquare - correction), kHi - ((halfSquare - (correction + kLo)) - f));
+    result = Select(LanesOf<T>(halfSquareWord), withHalfSquare, result);
+  }
+  return result;
+}
+
+}  // namespace ve

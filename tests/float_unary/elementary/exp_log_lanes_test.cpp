@@ -1,0 +1,153 @@
+// The contiguous real forms of Exp and Log run the kernels on the lanes of whole vectors, and hand a vector
+// to the kernel where a lane leaves the main path. Every element must get the kernel's bits: 10^7 doubles over
+// the whole range, the more near the bounds where the lanes hand over, at two starts so that each value meets
+// other neighbours in its vector; and every float.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "float_unary/every_float.h"
+#include "scalar/exp.h"
+#include "scalar/log.h"
+#include "support/arguments.h"
+#include "support/rows.h"
+#include "vecore/float_unary.h"
+
+namespace ve::test {
+namespace {
+
+#if defined(__i386__) || defined(__SANITIZE_ADDRESS__)
+constexpr size_t random_doubles = 1'000'000;
+#else
+constexpr size_t random_doubles = 10'000'000;
+#endif
+
+// Doubles for one function: any bits, the finite range weighted as the other tests weigh it, and values
+// within up to 2^34 units in the last place of a bound (which crosses several high words).
+class DoubleSource {
+ public:
+  explicit DoubleSource(std::vector<double> bounds) : bounds_(std::move(bounds)) {}
+
+  double Next() {
+    switch (engine_() % 4) {
+      case 0: return from_bits<double>(engine_());
+      case 1: return finite_.Finite();
+      default: {
+        const double bound = bounds_[engine_() % bounds_.size()];
+        const int width = static_cast<int>(engine_() % 35);
+        const uint64_t offset = engine_() & ((uint64_t{1} << width) - 1);
+        // Unsigned, so that a step past either end wraps around.
+        return from_bits<double>(engine_() % 2 ? to_bits(bound) + offset : to_bits(bound) - offset);
+      }
+    }
+  }
+
+ private:
+  std::vector<double> bounds_;
+  std::mt19937_64 engine_{28};
+  Arguments<double> finite_{29};
+};
+
+// Where ExpKernel changes its path: the overflow word and thresholds, k of 0, +-1 and the smallest k with a
+// normal result, the roundings of x / ln2 to k, and the negligible |x|.
+std::vector<double> ExpBounds() {
+  std::vector<double> bounds;
+  const double ln2 = ScalarTraits<double>::Ln2;
+  for (const double magnitude :
+       {from_high_word<double>(exp_overflow_word<double>), 709.782712893384, 745.13321910194110842,
+        from_high_word<double>(half_ln2_word<double> + 1), from_high_word<double>(three_halves_ln2_word<double>),
+        from_high_word<double>(negligible_square_word<double>), 1021.5 * ln2, 1022.5 * ln2, 1020.5 * ln2,
+        2.5 * ln2, 100.5 * ln2, 0x1p-1022, 0.0}) {
+    bounds.push_back(magnitude);
+    bounds.push_back(-magnitude);
+  }
+  return bounds;
+}
+
+// Where LogKernel changes its path, at a few exponents each: the fraction words near that of 1, the halving
+// of the significand, the double kernel's branch for f^2 / 2; and the ends of the normal range.
+std::vector<double> LogBounds() {
+  std::vector<double> bounds = {ScalarTraits<double>::MinNormal, ScalarTraits<double>::MaxFinite, 0.0};
+  for (const int exponent : {-1022, -500, -1, 0, 1, 3, 700, 1023}) {
+    for (const int32_t fraction : {0, log_halving_fraction<double>, half_square_low_fraction,
+                                   half_square_high_fraction + 1, word_fraction_mask<double>}) {
+      bounds.push_back(from_high_word<double>(((exponent + exponent_bias<double>) << 20) | fraction));
+    }
+  }
+  return bounds;
+}
+
+// The first mismatches of out against kernel(in), element by element, or success.
+template <class T, class Kernel>
+testing::AssertionResult MatchesKernel(const std::vector<T>& in, const std::vector<T>& out, size_t first,
+                                       Kernel kernel) {
+  int shown = 0;
+  auto result = testing::AssertionSuccess();
+  for (size_t i = 0; i < out.size() && shown < 5; ++i) {
+    const T want = kernel(in[first + i]);
+    if (to_bits(out[i]) == to_bits(want)) continue;
+    if (shown++ == 0) result = testing::AssertionFailure();
+    result << "element " << first + i << " of " << Describe(in[first + i]) << ": got " << Describe(out[i])
+           << ", want " << Describe(want) << "\n";
+  }
+  return result;
+}
+
+TEST(ExpLogLanes, ExpOfRandomDoublesHasTheKernelsBits) {
+  DoubleSource source(ExpBounds());
+  std::vector<double> in(random_doubles);
+  for (double& x : in) x = source.Next();
+  for (const size_t first : {0, 1}) {
+    std::vector<double> out(in.size() - first);
+    Exp<double>(out.data(), in.data() + first, 1, 1, static_cast<unsigned int>(out.size()));
+    EXPECT_TRUE(MatchesKernel(in, out, first, [](double x) { return ExpKernel(x); })) << "from " << first;
+  }
+}
+
+// Positive values, -0 and NaNs of either sign: the real form passes them all.
+TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
+  DoubleSource source(LogBounds());
+  std::vector<double> in(random_doubles);
+  for (double& x : in) {
+    x = source.Next();
+    if (!std::isnan(x) && x != 0) x = ClearSign(x);
+  }
+  for (const size_t first : {0, 1}) {
+    std::vector<double> out(in.size() - first);
+    EXPECT_EQ(Log<double>(out.data(), in.data() + first, 1, 1, static_cast<unsigned int>(out.size())), 0u);
+    EXPECT_TRUE(MatchesKernel(in, out, first, [](double x) { return LogKernel(x); })) << "from " << first;
+  }
+}
+
+using EveryFloatThroughLanes = testing::TestWithParam<FloatQuarter>;
+
+TEST_P(EveryFloatThroughLanes, ExpHasTheKernelsBits) {
+  VE_SKIP_UNLESS_EVERY_FLOAT();
+  std::vector<float> out(1 << 16);
+  ExpectForEveryFloatIn(GetParam(), [&](std::vector<float>& x) {
+    Exp<float>(out.data(), x.data(), 1, 1, static_cast<unsigned int>(x.size()));
+    return MatchesKernel(x, out, 0, [](float v) { return ExpKernel(v); });
+  });
+}
+
+// The negative quarters stop at their first element.
+TEST_P(EveryFloatThroughLanes, LogHasTheKernelsBits) {
+  VE_SKIP_UNLESS_EVERY_FLOAT();
+  if (GetParam().first >= 0x80000000) GTEST_SKIP() << "the real form stops below 0";
+  std::vector<float> out(1 << 16);
+  ExpectForEveryFloatIn(GetParam(), [&](std::vector<float>& x) {
+    if (Log<float>(out.data(), x.data(), 1, 1, static_cast<unsigned int>(x.size())) != 0) {
+      return testing::AssertionFailure() << "stopped from " << Describe(x[0]);
+    }
+    return MatchesKernel(x, out, 0, [](float v) { return LogKernel(v); });
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, EveryFloatThroughLanes, testing::ValuesIn(float_quarters));
+
+}  // namespace
+}  // namespace ve::test
