@@ -79,7 +79,7 @@ inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F o
 // whole vectors in the contiguous loop, when the output meets the input only in place, up to the vector that
 // holds the first element outside the domain; the element loop goes on from there.
 template <class T, class F>
-inline unsigned int DomainExitElementLoop(T* out, T* in, unsigned int outStride, unsigned int inStride,
+inline unsigned int DomainExitElementLoop(T* out, const T* in, unsigned int outStride, unsigned int inStride,
                                           unsigned int n, F op) {
   size_t done = 0;
   if constexpr (RealPackedRule<F, T>) {
