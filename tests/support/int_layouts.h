@@ -9,7 +9,8 @@
 
 namespace ve::test {
 
-// The SSE2 skeleton reads single elements bytewise; the 64-bit plus and minus loops read whole elements.
+// The SSE2 skeleton reads single elements bytewise; the element loops (64-bit plus and minus, the uint32 and
+// 64-bit divisions) read whole elements.
 template <class T>
 inline constexpr LayoutCoverage skeleton_coverage = {.everyElementOffset = true, .oddAddresses = sizeof(T) > 1};
 inline constexpr LayoutCoverage element_loop_coverage = {.everyElementOffset = true};
