@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "int_arrays.h"
 #include "int_rules/bitwise.h"
 #include "int_rules/plus_minus_times.h"
 #include "support/int_arguments.h"
@@ -17,30 +18,9 @@
 
 namespace {
 
-// Three arrays of n elements that start `offset` elements past a 16-byte boundary.
-template <class T>
-struct Arrays {
-  Arrays(size_t elements, size_t offset) : n(elements), storage(3 * (elements + 16)) {
-    T* first = storage.data();
-    while (reinterpret_cast<uintptr_t>(first) % 16 != 0) ++first;
-    a = first + offset;
-    b = a + elements + 16;
-    out = b + elements + 16;
-  }
-  size_t n;
-  std::vector<T> storage;
-  T *a, *b, *out;
-};
-
-template <class T, class Rule>
-[[gnu::noipa]] void RuleLoop(Arrays<T>& x) {
-  for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], x.b[i]);
-}
-
-template <class T>
-std::string TypeName() {
-  return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(8 * sizeof(T));
-}
+using ve::bench::Arrays;
+using ve::bench::RuleLoop;
+using ve::bench::TypeName;
 
 template <class T, class Rule>
 void Register(const char* family,

@@ -11,6 +11,7 @@
 #include "vecore/float_binary.h"
 #include "vecore/float_unary.h"
 #include "vecore/int_arith.h"
+#include "vecore/int_divpow.h"
 #include "vecore/int_rules.h"
 #endif
 

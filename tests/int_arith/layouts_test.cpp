@@ -8,7 +8,7 @@
 #include "int_rules/limits.h"
 #include "int_rules/plus_minus_times.h"
 #include "support/int_rows.h"
-#include "support/layouts.h"
+#include "support/int_layouts.h"
 #include "vecore/int_arith.h"
 
 namespace ve::test {
@@ -17,24 +17,6 @@ namespace {
 template <class T>
 class IntegerLayouts : public testing::Test {};
 TYPED_TEST_SUITE(IntegerLayouts, IntegerTypes, IntegerTypeNames);
-
-// The SSE2 skeleton reads single elements bytewise; the 64-bit plus and minus loops read whole elements.
-template <class T>
-constexpr LayoutCoverage skeleton_coverage = {.everyElementOffset = true, .oddAddresses = sizeof(T) > 1};
-constexpr LayoutCoverage element_loop_coverage = {.everyElementOffset = true};
-
-template <class T, class Rule>
-void ExpectTwoOperandExport(const std::string& name, void (*form)(T*, T*, T*, unsigned int, unsigned int,
-                                                                  unsigned int, unsigned int),
-                            Rule rule, LayoutCoverage coverage) {
-  const std::string typed = name + "<" + IntegerTypeNames::GetName<T>(0) + ">";
-  ExpectRuleInEveryLayout(
-      Export<T, T, T>::template Of<Storage::Real, Storage::Real>(typed, form),
-      [rule](Element<T> a, Element<T> b) -> std::optional<Element<T>> {
-        return Element<T>{static_cast<T>(rule(a.re, b.re))};
-      },
-      0, coverage);
-}
 
 TYPED_TEST(IntegerLayouts, Bitand) {
   using T = TypeParam;

@@ -14,6 +14,8 @@
 #include "support/int_arguments.h"
 #include "support/int_rows.h"
 #include "support/lanes.h"
+#include "support/placed_array.h"
+#include "support/int_edge_paths.h"
 #include "vecore/int_arith.h"
 
 namespace ve::test {
@@ -66,32 +68,6 @@ T Want(Family family, T a, T b) {
   }
   return 0;
 }
-
-// An array of n elements at stride, `shift` bytes past a 16-byte boundary, read and written bytewise.
-template <class T>
-class PlacedArray {
- public:
-  PlacedArray(size_t n, size_t stride, size_t shift)
-      : bytes_((n == 0 ? 1 : (n - 1) * stride + 1) * sizeof(T) + 16 + shift) {
-    const auto start = reinterpret_cast<uintptr_t>(bytes_.data());
-    data_ = bytes_.data() + (16 - start % 16) % 16 + shift;
-    slots_ = (bytes_.size() - static_cast<size_t>(data_ - bytes_.data())) / sizeof(T);
-  }
-  PlacedArray(const PlacedArray&) = delete;
-  T* data() { return reinterpret_cast<T*>(data_); }
-  size_t slots() const { return slots_; }
-  T Get(size_t i) const {
-    T x;
-    std::memcpy(&x, data_ + i * sizeof(T), sizeof x);
-    return x;
-  }
-  void Set(size_t i, T x) { std::memcpy(data_ + i * sizeof(T), &x, sizeof x); }
-
- private:
-  std::vector<std::byte> bytes_;
-  std::byte* data_;
-  size_t slots_;
-};
 
 // The paths of the loops for long arrays: aligned blocks; an output one element off the operands, which
 // can never align with them, so that every element goes one at a time; and a strided output, which gathers
@@ -293,41 +269,16 @@ const std::vector<EdgeRow> edge_rows = {
 };
 // clang-format on
 
-// A row's operands in every element, through the short loop, the blocks of each layout with and without a
-// peel, broadcast operands, gathers, a strided output and an output stride of 0. Slots between strided
-// results must keep their filler.
 template <class T>
 void ExpectEdgeRow(const EdgeRow& row) {
-  const T a = static_cast<T>(row.a), b = static_cast<T>(row.b), want = static_cast<T>(row.want);
-  constexpr unsigned int L = Packed<T>::Lanes;
-  struct Case {
-    unsigned int os, as, bs, n;
-    size_t shift;  // elements, of every array
-  };
-  const std::vector<Case> cases = {{1, 1, 1, 1, 0},         {1, 1, 1, L - 1, 0},     {1, 1, 1, 2 * L + 3, 0},
-                                   {1, 1, 1, 2 * L + 3, 1}, {1, 1, 0, 3 * L + 5, 1}, {1, 0, 1, 3 * L + 5, 1},
-                                   {1, 0, 0, 3 * L + 5, 1}, {1, 3, 2, 2 * L + 3, 0}, {3, 1, 1, 2 * L + 3, 0},
-                                   {2, 0, 3, 2 * L + 3, 0}, {0, 1, 1, 2 * L + 3, 1}};
-  const T filler = static_cast<T>(~want);
-  for (const Case& c : cases) {
-    PlacedArray<T> x(c.n, c.as, c.shift * sizeof(T)), y(c.n, c.bs, c.shift * sizeof(T)),
-        out(c.n, c.os, c.shift * sizeof(T));
-    for (size_t i = 0; i < x.slots(); ++i) x.Set(i, a);
-    for (size_t i = 0; i < y.slots(); ++i) y.Set(i, b);
-    for (size_t i = 0; i < out.slots(); ++i) out.Set(i, filler);
-    Call(row.family, out.data(), x.data(), y.data(), c.os, c.as, c.bs, c.n);
-    const size_t written = c.os == 0 ? 1 : c.n;
-    for (size_t i = 0; i < out.slots(); ++i) {
-      const bool result = c.os == 0 ? i == 0 : i % c.os == 0 && i / c.os < written;
-      const T got = out.Get(i);
-      const T wanted = result ? want : filler;
-      EXPECT_EQ(got, wanted)
-          << family_names[static_cast<int>(row.family)] << "<" << IntegerTypeNames::GetName<T>(0) << ">("
-          << DescribeValue(a) << ", " << DescribeValue(b) << "), strides " << c.os << " " << c.as << " " << c.bs
-          << ", n " << c.n << ", " << c.shift << " elements off: slot " << i << " is " << DescribeValue(got)
-          << ", want " << DescribeValue(wanted) << (result ? "" : " (not a result)") << " " << row.note;
-    }
-  }
+  const std::string name =
+      std::string(family_names[static_cast<int>(row.family)]) + "<" + IntegerTypeNames::GetName<T>(0) + ">";
+  ExpectOneCaseOnEveryPath<T>(
+      name,
+      [&row](T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
+        Call(row.family, out, a, b, os, as, bs, n);
+      },
+      static_cast<T>(row.a), static_cast<T>(row.b), static_cast<T>(row.want), row.note);
 }
 
 TEST(IntegerEdgeCases, OnEveryPath) {
