@@ -1,9 +1,10 @@
 // Abs, Sign and unary minus of an integer array: |x| and -x clamped to [MIN, MAX], and -1, 0 or 1.
 //
 // Abs and unary minus of int8 to int32 and Sign of the 8- to 32-bit types run the SSE2 skeleton with the
-// family's lane form: a compare mask and one add per vector, the MIN lanes of int32 kept from the add by a
-// mask since SSE2 has no saturating 32-bit add. The 64-bit instances, and Abs of an unsigned type (the
-// identity), run the element loop; unary minus of an unsigned type writes zeros and reads nothing.
+// family's lane form: compare masks, and for Abs and unary minus one add, saturating for 8 and 16 bits; int32
+// keeps its MIN lanes from the add by a mask, since SSE2 has no saturating 32-bit add. The 64-bit instances,
+// and Abs of an unsigned type (the identity), run the element loop; unary minus of an unsigned type writes
+// zeros and reads nothing.
 #include <cstring>
 #include <type_traits>
 
