@@ -1,5 +1,5 @@
-// The same-type integer Plus, Minus and Bitand exports over 1 Ki and 64 Ki unit-stride elements, with all
-// three arrays 16-byte aligned or all one element past it (a peel of L - 1 elements first), beside a plain
+// The same-type integer Plus, Minus, Bitand, Abs and Sign exports over 1 Ki and 64 Ki unit-stride elements,
+// with all arrays 16-byte aligned or all one element past it (a peel of L - 1 elements first), beside a plain
 // loop of the element rule one element at a time. This file is built without auto-vectorisation, so that
 // the plain loop stays scalar. Operands are drawn as the tests draw them, weighted to the edges of the type.
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "comparison.h"
 #include "int_arrays.h"
+#include "int_rules/abs_sign.h"
 #include "int_rules/bitwise.h"
 #include "int_rules/plus_minus_times.h"
 #include "support/int_arguments.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using ve::bench::Arrays;
+using ve::bench::OneOperandRuleLoop;
 using ve::bench::RuleLoop;
 using ve::bench::TypeName;
 
@@ -45,11 +47,33 @@ void Register(const char* family,
   }
 }
 
+// The one-operand forms read a and write out.
+template <class T, class Rule>
+void Register(const char* family, void (*form)(T*, T*, unsigned int, unsigned int, unsigned int)) {
+  for (size_t n : {size_t{1024}, size_t{65536}}) {
+    for (size_t offset : {0, 1}) {
+      auto x = std::make_shared<Arrays<T>>(n, offset);
+      ve::test::IntegerArguments arguments;
+      for (size_t i = 0; i < n; ++i) x->a[i] = arguments.Integer<T>();
+      const std::string name = std::string(family) + "<" + TypeName<T>() + ">/" + std::to_string(n / 1024) +
+                               "Ki/" + (offset == 0 ? "aligned" : "misaligned");
+      benchmark::RegisterBenchmark(name.c_str(), [x, form](benchmark::State& state) {
+        const auto elements = static_cast<unsigned int>(x->n);
+        Compare(
+            state, x->n, [x, form, elements] { form(x->out, x->a, 1, 1, elements); },
+            [x] { OneOperandRuleLoop<T, Rule>(*x); });
+      });
+    }
+  }
+}
+
 template <class T>
 void RegisterType() {
   Register<T, ve::IntPlusFtor>("IntVectorPlus", ve::IntVectorPlus<T>);
   Register<T, ve::IntMinusFtor>("IntVectorMinus", ve::IntVectorMinus<T>);
   Register<T, ve::IntBitandFtor>("IntVectorBitand", ve::IntVectorBitand<T>);
+  Register<T, ve::IntAbsFtor>("IntVectorAbs", ve::IntVectorAbs<T>);
+  Register<T, ve::IntSignFtor>("IntVectorSign", ve::IntVectorSign<T>);
 }
 
 [[maybe_unused]] const bool registered = [] {

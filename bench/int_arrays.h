@@ -30,6 +30,11 @@ template <class T, class Rule>
   for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], x.b[i]);
 }
 
+template <class T, class Rule>
+[[gnu::noipa]] void OneOperandRuleLoop(Arrays<T>& x) {
+  for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i]);
+}
+
 template <class T>
 std::string TypeName() {
   return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(8 * sizeof(T));

@@ -4,7 +4,8 @@
 // Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0; an output
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
 // an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
-// way. The forms with an SSE2 path (all but the 64-bit Plus and Minus) take arrays at any byte address.
+// way. The forms with an SSE2 path take arrays at any byte address; the element loops (the 64-bit forms
+// other than the bitwise ones, unsigned Abs and unary minus) want addresses on the element size.
 #ifndef VECORE_INT_ARITH_H
 #define VECORE_INT_ARITH_H
 
@@ -15,6 +16,10 @@
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n)
 
+#define VE_DECLARE_INT_ONE_ARRAY(Name) \
+  template <class T>                   \
+  VE_EXPORT void Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n)
+
 namespace ve {
 
 // ---- Bitwise operations, on the bits of T
@@ -24,8 +29,7 @@ VE_DECLARE_INT_THREE_ARRAYS(IntVectorBitor);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorBitxor);
 
 // Every bit of each element inverted, the sign bit included. There is no bit count; it never throws.
-template <class T>
-VE_EXPORT void IntVectorBitcmp(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_DECLARE_INT_ONE_ARRAY(IntVectorBitcmp);
 
 // ---- Saturating arithmetic: the exact result clamped to [MIN, MAX] of T, never wrapping
 
@@ -33,8 +37,16 @@ VE_EXPORT void IntVectorBitcmp(T* out, T* in, unsigned int outStride, unsigned i
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorPlus);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorMinus);
 
+// |x| and -x, with MIN giving MAX; unsigned: x itself and 0 (the input is not read for 0).
+VE_DECLARE_INT_ONE_ARRAY(IntVectorAbs);
+VE_DECLARE_INT_ONE_ARRAY(IntVectorUminus);
+
+// -1, 0 or 1; unsigned: 0 or 1.
+VE_DECLARE_INT_ONE_ARRAY(IntVectorSign);
+
 }  // namespace ve
 
 #undef VE_DECLARE_INT_THREE_ARRAYS
+#undef VE_DECLARE_INT_ONE_ARRAY
 
 #endif

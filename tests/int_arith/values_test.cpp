@@ -14,7 +14,7 @@
 #include "support/int_arguments.h"
 #include "support/int_rows.h"
 #include "support/lanes.h"
-#include "support/placed_array.h"
+#include "support/skeleton_paths.h"
 #include "support/int_edge_paths.h"
 #include "vecore/int_arith.h"
 
@@ -68,15 +68,6 @@ T Want(Family family, T a, T b) {
   }
   return 0;
 }
-
-// The paths of the loops for long arrays: aligned blocks; an output one element off the operands, which
-// can never align with them, so that every element goes one at a time; and a strided output, which gathers
-// the operands and writes results one at a time.
-struct Path {
-  const char* name;
-  unsigned int outStride;
-  size_t outShift;  // in elements
-};
 
 template <class T>
 void ExpectOnPairs(Family family, const std::vector<T>& a, const std::vector<T>& b) {

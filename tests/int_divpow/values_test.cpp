@@ -19,7 +19,7 @@
 #include "support/int_edge_paths.h"
 #include "support/int_rows.h"
 #include "support/lanes.h"
-#include "support/placed_array.h"
+#include "support/skeleton_paths.h"
 #include "vecore/int_divpow.h"
 #include "vecore/scalar.h"
 
@@ -162,13 +162,6 @@ TEST(DivisionReference, KnowsTheRoundingAndTheLimits) {
 
 // ---- Pairs on every path
 
-// The paths for long arrays: aligned blocks; an output one element off the operands, which can never align
-// with them, so that every element takes the element step; and a strided output, which gathers.
-struct Path {
-  const char* name;
-  unsigned int outStride;
-  size_t outShift;  // in elements
-};
 
 template <class T>
 void ExpectOnPairs(Family family, const std::vector<T>& a, const std::vector<T>& b, const std::string& mode) {
