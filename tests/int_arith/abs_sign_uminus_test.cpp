@@ -94,8 +94,6 @@ TYPED_TEST(IntegerOneOperand, FollowTheirRulesOnEveryPath) {
 
 // ---- The edge cases, each on every path
 
-enum class Type { I8, U8, I16, U16, I32, U32, I64, U64 };
-
 // Input and result as the bits of the row's type, written as signed numbers where that reads best.
 struct EdgeRow {
   Family family;
@@ -189,16 +187,7 @@ void ExpectEdgeRow(const EdgeRow& row) {
 
 TEST(IntegerOneOperandEdgeCases, OnEveryPath) {
   for (const EdgeRow& row : edge_rows) {
-    switch (row.type) {
-      case Type::I8: ExpectEdgeRow<int8_t>(row); break;
-      case Type::U8: ExpectEdgeRow<uint8_t>(row); break;
-      case Type::I16: ExpectEdgeRow<int16_t>(row); break;
-      case Type::U16: ExpectEdgeRow<uint16_t>(row); break;
-      case Type::I32: ExpectEdgeRow<int32_t>(row); break;
-      case Type::U32: ExpectEdgeRow<uint32_t>(row); break;
-      case Type::I64: ExpectEdgeRow<int64>(row); break;
-      case Type::U64: ExpectEdgeRow<uint64>(row); break;
-    }
+    WithType(row.type, [&row]<class T>() { ExpectEdgeRow<T>(row); });
   }
 }
 

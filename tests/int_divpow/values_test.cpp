@@ -371,8 +371,6 @@ TEST(DivisionValues, AgreeWithTheScalarFunctions) {
 
 // ---- The edge cases, each on every path
 
-enum class Type { I8, U8, I16, U16, I32, U32, I64, U64 };
-
 // Operands and result as the bits of the row's type, written as signed numbers where that reads best; the
 // uint64 limit 2^64 - 1 is -1, 2^63 is INT64_MIN.
 struct EdgeRow {
@@ -455,16 +453,7 @@ void ExpectEdgeRow(const EdgeRow& row) {
 
 TEST(DivisionEdgeCases, OnEveryPath) {
   for (const EdgeRow& row : edge_rows) {
-    switch (row.type) {
-      case Type::I8: ExpectEdgeRow<int8_t>(row); break;
-      case Type::U8: ExpectEdgeRow<uint8_t>(row); break;
-      case Type::I16: ExpectEdgeRow<int16_t>(row); break;
-      case Type::U16: ExpectEdgeRow<uint16_t>(row); break;
-      case Type::I32: ExpectEdgeRow<int32_t>(row); break;
-      case Type::U32: ExpectEdgeRow<uint32_t>(row); break;
-      case Type::I64: ExpectEdgeRow<long long>(row); break;
-      case Type::U64: ExpectEdgeRow<unsigned long long>(row); break;
-    }
+    WithType(row.type, [&row]<class T>() { ExpectEdgeRow<T>(row); });
   }
 }
 

@@ -24,6 +24,24 @@ constexpr long long int64_max = 0x7FFFFFFFFFFFFFFF;
 constexpr unsigned long long uint64_max = 0xFFFFFFFFFFFFFFFF;
 constexpr double largest_below_half = 0.49999999999999994;  // 0x3FDFFFFFFFFFFFFF
 
+// The element type of a row in a table that mixes the eight integer types.
+enum class Type { I8, U8, I16, U16, I32, U32, I64, U64 };
+
+// Calls f.template operator()<T>() for the type that type names.
+template <class F>
+void WithType(Type type, F f) {
+  switch (type) {
+    case Type::I8: return f.template operator()<int8_t>();
+    case Type::U8: return f.template operator()<uint8_t>();
+    case Type::I16: return f.template operator()<int16_t>();
+    case Type::U16: return f.template operator()<uint16_t>();
+    case Type::I32: return f.template operator()<int32_t>();
+    case Type::U32: return f.template operator()<uint32_t>();
+    case Type::I64: return f.template operator()<long long>();
+    case Type::U64: return f.template operator()<unsigned long long>();
+  }
+}
+
 template <class T>
 std::string DescribeValue(T x) {
   if constexpr (std::is_floating_point_v<T>) {
