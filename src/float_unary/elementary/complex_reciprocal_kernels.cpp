@@ -23,50 +23,32 @@ namespace ve {
 
 template <class T>
 VE_KERNEL void ComplexCotKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / TanKernel(re), 0);
-  T wRe, wIm;
-  ComplexTanKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, TanKernel<T>, ComplexTanKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexCothKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / TanhKernel(re), 0);
-  T wRe, wIm;
-  ComplexTanhKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, TanhKernel<T>, ComplexTanhKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexCscKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / SinKernel(re), 0);
-  T wRe, wIm;
-  ComplexSinKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, SinKernel<T>, ComplexSinKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexCschKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / SinhKernel(re), 0);
-  T wRe, wIm;
-  ComplexSinhKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, SinhKernel<T>, ComplexSinhKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexSecKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / CosKernel(re), 0);
-  T wRe, wIm;
-  ComplexCosKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, CosKernel<T>, ComplexCosKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexSechKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / CoshKernel(re), 0);
-  T wRe, wIm;
-  ComplexCoshKernel(re, im, &wRe, &wIm);
-  ComplexReciprocal(wRe, wIm, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, CoshKernel<T>, ComplexCoshKernel<T>);
 }
 
 VE_INSTANTIATE_KERNEL(ComplexCotKernel);

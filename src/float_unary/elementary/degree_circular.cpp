@@ -7,6 +7,7 @@
 // Smith's division, and the reciprocals by the complex reciprocal rule.
 #include "float_unary/elementary/degree_circular.h"
 
+#include "float_unary/elementary/complex_reciprocal_kernels.h"
 #include "float_unary/elementary/degree_reduction.h"
 #include "float_unary/forms.h"
 #include "scalar/complex_arithmetic.h"
@@ -42,29 +43,19 @@ VE_KERNEL void ComplexTanDKernel(T re, T im, T* outRe, T* outIm) {
   ComplexDivide<T>(t, h, 1, FlipSign(t * h), outRe, outIm);
 }
 
-// On the real axis one division of 1 by the real kernel's value; elsewhere the reciprocal of the complex one.
 template <class T>
 VE_KERNEL void ComplexCotDKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / TanDKernel(re), 0);
-  T a, b;
-  ComplexTanDKernel(re, im, &a, &b);
-  ComplexReciprocal(a, b, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, TanDKernel<T>, ComplexTanDKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexCscDKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / SinDKernel(re), 0);
-  T a, b;
-  ComplexSinDKernel(re, im, &a, &b);
-  ComplexReciprocal(a, b, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, SinDKernel<T>, ComplexSinDKernel<T>);
 }
 
 template <class T>
 VE_KERNEL void ComplexSecDKernel(T re, T im, T* outRe, T* outIm) {
-  if (im == 0) return StoreComplex(outRe, outIm, 1 / CosDKernel(re), 0);
-  T a, b;
-  ComplexCosDKernel(re, im, &a, &b);
-  ComplexReciprocal(a, b, outRe, outIm);
+  ReciprocalOfFunction(re, im, outRe, outIm, CosDKernel<T>, ComplexCosDKernel<T>);
 }
 
 VE_INSTANTIATE_KERNEL(ComplexCosDKernel);
