@@ -97,11 +97,7 @@ VE_KERNEL int32_t RemPio2(T x, T y[2]) {
   } else if (hx <= by_type<T>(0x43490F80, 0x413921FB)) {  // |x| <= 2^7 * pi/2, 2^19 * pi/2
     n = ReduceMedium(magnitude, y);
   } else {
-    if constexpr (is_float<T>) {
-      n = RemPio2Huge(magnitude, y);
-    } else {
-      n = RemPio2LargeOf(magnitude, y);
-    }
+    n = RemPio2Huge(magnitude, y);
   }
   if (!sign_bit(x)) return n;
   y[0] = -y[0];
