@@ -383,7 +383,6 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   return quadrant & 7;
 }
 
-
 // RemPio2Huge for doubles finds the quotient of RemPio2Large<double> in one integer product as well. Let m
 // be the 53-bit significand of x, with m * 2^19 = x0 * 2^48 + x1 * 2^24 + x2 for its pieces, and g the
 // digits of 2/pi up to the last column as an integer. The long multiplication sums, exactly,
@@ -413,7 +412,8 @@ inline void TwoOverPiEndingAt(int last, uint32_t g[window_words]) {
   const int end = last - 1 + window_zero_bits;
   for (int i = 0; i < window_words; ++i) {
     const int start = end - 32 * i - 31;
-    const uint64_t pair = (uint64_t{two_over_pi_stream[start / 32]} << 32) | two_over_pi_stream[start / 32 + 1];
+    const uint64_t pair =
+        (uint64_t{two_over_pi_stream[start / 32]} << 32) | two_over_pi_stream[start / 32 + 1];
     g[i] = static_cast<uint32_t>(pair >> (32 - start % 32));
   }
 }
@@ -426,6 +426,31 @@ inline uint64_t BitsFrom(const uint32_t (&w)[Size], int first) {
   const uint64_t low = at(word) | (at(word + 1) << 32);
   const int shift = first % 32;
   return shift == 0 ? low : (low >> shift) | (at(word + 2) << (64 - shift));
+}
+
+// MultiplyByPio2 of a fraction of Count digits, written out for the compiler: the same operations in the
+// same order, without the loops' bounds and the zeroed arrays.
+template <int Count>
+inline void MultiplyByPio2(const Quotient<double>& q, double y[2]) {
+  double fraction[Count];
+  double weight = power_of_two<double>(q.exponent);
+  for (int i = 0; i < Count; ++i) {
+    weight *= power_of_two<double>(-piece_bits<double>);
+    fraction[i] = weight * static_cast<double>(q.digits[Count - 1 - i]);
+  }
+  double terms[Count];
+  for (int i = 0; i < Count; ++i) {
+    double term = pio2_pieces<double>[0] * fraction[i];
+    for (int k = 1; k <= std::min(i, wanted_digits<double>); ++k)
+      term += pio2_pieces<double>[k] * fraction[i - k];
+    terms[i] = term;
+  }
+  double head = 0;
+  for (int i = Count - 1; i >= 0; --i) head += terms[i];
+  double tail = terms[0] - head;
+  for (int i = 1; i < Count; ++i) tail += terms[i];
+  y[0] = q.negative ? -head : head;
+  y[1] = q.negative ? -tail : tail;
 }
 
 }  // namespace
@@ -454,7 +479,7 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
     uint32_t g[window_words];
     TwoOverPiEndingAt(last, g);
     const uint64_t correction =
-        x1 * 32 * (g[0] % radix<double>) + (m % 32) * (((uint64_t{g[1]} & 0xFFFF) << 32) | g[0]);
+        x1 * 32 * (g[0] % radix<double>)+(m % 32) * (((uint64_t{g[1]} & 0xFFFF) << 32) | g[0]);
     // p = m * g - correction modulo 2^(32 * window_words).
     uint32_t p[window_words];
     uint64_t carry = 0;
@@ -476,7 +501,8 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
       const int first = 32 * i;
       const uint64_t word = first < fractionBits ? BitsFrom(p, 29 + first) & word_mask : 0;
       const int kept = fractionBits - first;
-      fraction[i] = static_cast<uint32_t>(kept >= 32 ? word : word & ((uint64_t{1} << std::max(kept, 0)) - 1));
+      fraction[i] =
+          static_cast<uint32_t>(kept >= 32 ? word : word & ((uint64_t{1} << std::max(kept, 0)) - 1));
     }
     if (negative) {
       // 2^fractionBits - fraction, which is positive and below 2^(fractionBits - 1).
@@ -515,7 +541,14 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
     if (q.digits[i] != 0) q.count = i + 1;
   }
   q.exponent = bits * q.count - fractionBits;
-  MultiplyByPio2(q, y);
+  // Nearly every fraction has 5 digits, most others 6.
+  if (q.count == wanted_digits<double> + 1) {
+    MultiplyByPio2<wanted_digits<double> + 1>(q, y);
+  } else if (q.count == wanted_digits<double> + 2) {
+    MultiplyByPio2<wanted_digits<double> + 2>(q, y);
+  } else {
+    MultiplyByPio2(q, y);
+  }
   return quadrant & 7;
 }
 

@@ -18,6 +18,7 @@
 #include "scalar/circular.h"
 #include "scalar/circular_cores.h"
 #include "scalar/long_reduction.h"
+#include "support/golden.h"
 #include "support/rows.h"
 
 namespace ve::test {
@@ -177,6 +178,17 @@ constexpr uint64_t sample_arguments = 100'000;
 
 TEST(DoubleReduction, MatchesTheLongMultiplicationNearMultiplesOfPio2) {
   ExpectSameOnHardArguments(sample_exponent_step);
+}
+
+TEST(DoubleReduction, MatchesTheLongMultiplicationOnTheGoldenArguments) {
+  for (const char* name : {"sin", "cos", "tan"}) {
+    for (const GoldenRecord& record : ReadGoldenRecords(name, 1)) {
+      const double x = record.arguments[0];
+      if (!std::isfinite(x) || std::fabs(x) < first_large) continue;
+      std::string difference;
+      ASSERT_TRUE(SameResults(x, &difference)) << difference;
+    }
+  }
 }
 
 TEST(DoubleReduction, MatchesTheLongMultiplicationOnARandomSample) {
