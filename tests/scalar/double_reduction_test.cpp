@@ -4,7 +4,7 @@
 // and the hardest ones, nearest a multiple of pi/2, where the fraction's leading digits cancel and the
 // product takes more digits of 2/pi.
 //
-// A sample runs in every build; 10^7 random arguments are a long test left out of the default run:
+// A sample runs in every build; 10^8 random arguments are a long test left out of the default run:
 // ctest -C Huge -L huge, or vecore_tests --gtest_also_run_disabled_tests --gtest_filter='*Every*'.
 #include <gtest/gtest.h>
 
@@ -133,17 +133,18 @@ std::vector<double> NearMultiples(int k) {
 }
 
 // For every exponent from 20 up, in steps of step: doubles nearest a multiple of pi/2, from the continued
-// fraction, as they come and scaled to that exponent, three times those, and the neighbours of all of them.
-std::vector<double> HardArguments(int step) {
+// fraction, both as they come and scaled to that exponent, times 1 to multiples, and the neighbours of all.
+std::vector<double> HardArguments(int step, int multiples) {
   std::vector<double> arguments = {0x1.6ac5b262ca1ffp849, first_large, largest};
   for (int exponent = 20; exponent <= 1023; exponent += step) {
     const int k = exponent - 52;
     for (const double d : NearMultiples(k)) {
-      const double scaled = std::ldexp(d, 52 - std::ilogb(d));
-      for (const double multiple : {d, scaled, 3 * d}) {
-        const double x = std::ldexp(multiple, k);
-        for (const double near : {std::nextafter(x, 0.0), x, std::nextafter(x, inf)}) {
-          if (near >= first_large && near <= largest) arguments.push_back(near);
+      for (const double base : {d, std::ldexp(d, 52 - std::ilogb(d))}) {
+        for (int j = 1; j <= multiples && j * base < 0x1p53; ++j) {
+          const double x = std::ldexp(j * base, k);
+          for (const double near : {std::nextafter(x, 0.0), x, std::nextafter(x, inf)}) {
+            if (near >= first_large && near <= largest) arguments.push_back(near);
+          }
         }
       }
     }
@@ -155,9 +156,9 @@ std::vector<double> HardArguments(int step) {
 }
 
 // The sign is applied outside the reduction: each argument is checked with both.
-void ExpectSameOnHardArguments(int step) {
+void ExpectSameOnHardArguments(int step, int multiples) {
   int failures = 0;
-  for (const double x : HardArguments(step)) {
+  for (const double x : HardArguments(step, multiples)) {
     for (const double signed_x : {x, -x}) {
       std::string difference;
       if (SameResults(signed_x, &difference)) continue;
@@ -177,7 +178,7 @@ constexpr uint64_t sample_arguments = 100'000;
 #endif
 
 TEST(DoubleReduction, MatchesTheLongMultiplicationNearMultiplesOfPio2) {
-  ExpectSameOnHardArguments(sample_exponent_step);
+  ExpectSameOnHardArguments(sample_exponent_step, 3);
 }
 
 TEST(DoubleReduction, MatchesTheLongMultiplicationOnTheGoldenArguments) {
@@ -206,10 +207,12 @@ TEST(DoubleReduction, TheSearchFindsTheHardestArgument) {
   EXPECT_LT(std::fabs(y[0]), 0x1p-60);
 }
 
+// 10^8 random arguments, and many more multiples of the hard ones.
 TEST(DoubleReduction, DISABLED_MatchesTheLongMultiplicationOnEveryExponentAtRandom) {
   const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   std::string difference;
-  EXPECT_EQ(CountRandomDifferences(10'000'000, threads, &difference), 0) << difference;
+  EXPECT_EQ(CountRandomDifferences(100'000'000, threads, &difference), 0) << difference;
+  ExpectSameOnHardArguments(1, 64);
 }
 
 }  // namespace
