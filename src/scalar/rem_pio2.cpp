@@ -1,7 +1,7 @@
 // Method (Cody and Waite): subtract n * pi/2 with pi/2 in up to three parts, each short enough for its
 // product with n to be exact. The second and third are used only when the first subtraction cancels.
-// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Large: the floats through
-// RemPio2Huge, which gives its bits faster.
+// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Huge, which gives the bits of
+// RemPio2Large faster.
 #include "scalar/rem_pio2.h"
 
 namespace ve {

@@ -37,7 +37,7 @@ inline int32_t RemPio2LargeOf(T x, T y[2]) {
   return RemPio2Large(pieces, y, exponent_of(x) - (piece_bits<T> - 1), count);
 }
 
-// RemPio2LargeOf of a positive finite x beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double): the same n and the
+// RemPio2LargeOf of a positive finite x beyond the reach of the Cody-Waite subtraction: the same n and the
 // same bits in y, from one wide integer product with 2/pi instead of the digit-by-digit long multiplication.
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]);
 VE_KERNEL int32_t RemPio2Huge(double x, double y[2]);

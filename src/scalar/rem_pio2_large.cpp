@@ -431,7 +431,7 @@ inline uint64_t BitsFrom(const uint32_t (&w)[Size], int first) {
 // MultiplyByPio2 of a fraction of Count digits, written out for the compiler: the same operations in the
 // same order, without the loops' bounds and the zeroed arrays.
 template <int Count>
-inline void MultiplyByPio2(const Quotient<double>& q, double y[2]) {
+inline void MultiplyDigitsByPio2(const Quotient<double>& q, double y[2]) {
   double fraction[Count];
   double weight = power_of_two<double>(q.exponent);
   for (int i = 0; i < Count; ++i) {
@@ -474,12 +474,14 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
   for (;;) {
     const int last = bits * (skipped + count + 1);
     fractionBits = last - e0;
-    // The product needs 29 bits below the fraction and 3 above it.
+    // The product needs 29 bits below the fraction and 3 above it. Fractions whose leading 72 bits cancel
+    // need more than the window holds, and take the long way.
     if (fractionBits + 29 + 3 > 32 * window_words) return RemPio2LargeOf(x, y);
     uint32_t g[window_words];
     TwoOverPiEndingAt(last, g);
-    const uint64_t correction =
-        x1 * 32 * (g[0] % radix<double>)+(m % 32) * (((uint64_t{g[1]} & 0xFFFF) << 32) | g[0]);
+    const uint64_t gLow24 = g[0] % radix<double>;
+    const uint64_t gLow48 = ((uint64_t{g[1]} & 0xFFFF) << 32) | g[0];
+    const uint64_t correction = x1 * 32 * gLow24 + (m % 32) * gLow48;
     // p = m * g - correction modulo 2^(32 * window_words).
     uint32_t p[window_words];
     uint64_t carry = 0;
@@ -528,7 +530,7 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
            (BitsFrom(fraction, bits * (wanted_digits<double> - missing)) & (radix<double> - 1)) == 0) {
       ++missing;
     }
-    if (missing > wanted_digits<double>) return RemPio2LargeOf(x, y);
+    if (missing > wanted_digits<double>) return RemPio2LargeOf(x, y);  // a fraction of 0
     count += missing;
   }
 
@@ -543,9 +545,9 @@ VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
   q.exponent = bits * q.count - fractionBits;
   // Nearly every fraction has 5 digits, most others 6.
   if (q.count == wanted_digits<double> + 1) {
-    MultiplyByPio2<wanted_digits<double> + 1>(q, y);
+    MultiplyDigitsByPio2<wanted_digits<double> + 1>(q, y);
   } else if (q.count == wanted_digits<double> + 2) {
-    MultiplyByPio2<wanted_digits<double> + 2>(q, y);
+    MultiplyDigitsByPio2<wanted_digits<double> + 2>(q, y);
   } else {
     MultiplyByPio2(q, y);
   }
