@@ -87,6 +87,13 @@ auto Twin(float (*)(Parameters...))
   COMPARE(Tan, tan, "/small", {-6, 6});
   COMPARE(Tan, tan, "/large", {1e6, 1e12});
   COMPARE(Tan, tan, "/above201", {201.1, 1e4});
+  // Doubles far beyond any float: the reduction's window of 2/pi lies some 700 bits after the point.
+  Register<double, &ve::SinKernel<double>, static_cast<double (*)(double)>(sin)>("Sin<double>/huge",
+                                                                                 {1e200, 1e300});
+  Register<double, &ve::CosKernel<double>, static_cast<double (*)(double)>(cos)>("Cos<double>/huge",
+                                                                                 {1e200, 1e300});
+  Register<double, &ve::TanKernel<double>, static_cast<double (*)(double)>(tan)>("Tan<double>/huge",
+                                                                                 {1e200, 1e300});
   COMPARE(Atan2, atan2, "/small", {-6, 6}, {-6, 6});
   COMPARE(Atan2, atan2, "/large", {1e6, 1e12}, {1e6, 1e12});
   return true;

@@ -1,7 +1,7 @@
 // Method (Cody and Waite): subtract n * pi/2 with pi/2 in up to three parts, each short enough for its
 // product with n to be exact. The second and third are used only when the first subtraction cancels.
-// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Large: the floats through
-// RemPio2Huge, which gives its bits faster.
+// Arguments beyond 2^7 * pi/2 (float) or 2^19 * pi/2 (double) go to RemPio2Huge, which gives the bits of
+// RemPio2Large faster.
 #include "scalar/rem_pio2.h"
 
 namespace ve {
@@ -97,11 +97,7 @@ VE_KERNEL int32_t RemPio2(T x, T y[2]) {
   } else if (hx <= by_type<T>(0x43490F80, 0x413921FB)) {  // |x| <= 2^7 * pi/2, 2^19 * pi/2
     n = ReduceMedium(magnitude, y);
   } else {
-    if constexpr (is_float<T>) {
-      n = RemPio2Huge(magnitude, y);
-    } else {
-      n = RemPio2LargeOf(magnitude, y);
-    }
+    n = RemPio2Huge(magnitude, y);
   }
   if (!sign_bit(x)) return n;
   y[0] = -y[0];

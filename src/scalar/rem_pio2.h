@@ -37,8 +37,9 @@ inline int32_t RemPio2LargeOf(T x, T y[2]) {
   return RemPio2Large(pieces, y, exponent_of(x) - (piece_bits<T> - 1), count);
 }
 
-// RemPio2Large<float> of the three pieces of a positive finite x beyond 2^7 * pi/2: the same n and the same
-// bits in y, from one wide integer product with 2/pi instead of the digit-by-digit long multiplication.
+// RemPio2LargeOf of a positive finite x beyond the reach of the Cody-Waite subtraction: the same n and the
+// same bits in y, from one wide integer product with 2/pi instead of the digit-by-digit long multiplication.
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]);
+VE_KERNEL int32_t RemPio2Huge(double x, double y[2]);
 
 }  // namespace ve

@@ -383,4 +383,175 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   return quadrant & 7;
 }
 
+// RemPio2Huge for doubles finds the quotient of RemPio2Large<double> in one integer product as well. Let m
+// be the 53-bit significand of x, with m * 2^19 = x0 * 2^48 + x1 * 2^24 + x2 for its pieces, and g the
+// digits of 2/pi up to the last column as an integer. The long multiplication sums, exactly,
+//   N = x0 * g + x1 * floor(g / 2^24) + x2 * floor(g / 2^48)
+//     = (m * g - x1 * 2^5 * (g mod 2^24) - (m mod 2^5) * (g mod 2^48)) / 2^29,
+// and only its low bits matter: the quadrant mod 8 and the fraction. These come from a window of g in 32-bit
+// words, whose products fit in 64 bits. The fraction then goes through MultiplyByPio2 as in the long way.
+namespace {
+
+constexpr int window_words = 7;
+
+// The bits of 2/pi after one window of zero bits, which stand for the places before the point.
+constexpr int window_zero_bits = 32 * window_words;
+constexpr auto two_over_pi_stream = [] {
+  std::array<uint32_t, (window_zero_bits + 24 * two_over_pi.size() + 31) / 32 + 1> words{};
+  for (int p = 0; p < 24 * static_cast<int>(two_over_pi.size()); ++p) {
+    const uint32_t bit = (two_over_pi[p / 24] >> (23 - p % 24)) & 1;
+    const int q = p + window_zero_bits;
+    words[q / 32] |= bit << (31 - q % 32);
+  }
+  return words;
+}();
+
+// Bits last - 32 * window_words + 1 to last of 2/pi as an integer (bit 1 is the first after the point) in
+// words, lowest first.
+inline void TwoOverPiEndingAt(int last, uint32_t g[window_words]) {
+  const int end = last - 1 + window_zero_bits;
+  for (int i = 0; i < window_words; ++i) {
+    const int start = end - 32 * i - 31;
+    const uint64_t pair =
+        (uint64_t{two_over_pi_stream[start / 32]} << 32) | two_over_pi_stream[start / 32 + 1];
+    g[i] = static_cast<uint32_t>(pair >> (32 - start % 32));
+  }
+}
+
+// Bits first to first + 63 of the words w, lowest first; 0 beyond its last word.
+template <size_t Size>
+inline uint64_t BitsFrom(const uint32_t (&w)[Size], int first) {
+  const int word = first / 32;
+  const auto at = [&](int i) { return i < static_cast<int>(Size) ? uint64_t{w[i]} : 0; };
+  const uint64_t low = at(word) | (at(word + 1) << 32);
+  const int shift = first % 32;
+  return shift == 0 ? low : (low >> shift) | (at(word + 2) << (64 - shift));
+}
+
+// MultiplyByPio2 of a fraction of Count digits, written out for the compiler: the same operations in the
+// same order, without the loops' bounds and the zeroed arrays.
+template <int Count>
+inline void MultiplyDigitsByPio2(const Quotient<double>& q, double y[2]) {
+  double fraction[Count];
+  double weight = power_of_two<double>(q.exponent);
+  for (int i = 0; i < Count; ++i) {
+    weight *= power_of_two<double>(-piece_bits<double>);
+    fraction[i] = weight * static_cast<double>(q.digits[Count - 1 - i]);
+  }
+  double terms[Count];
+  for (int i = 0; i < Count; ++i) {
+    double term = pio2_pieces<double>[0] * fraction[i];
+    for (int k = 1; k <= std::min(i, wanted_digits<double>); ++k)
+      term += pio2_pieces<double>[k] * fraction[i - k];
+    terms[i] = term;
+  }
+  double head = 0;
+  for (int i = Count - 1; i >= 0; --i) head += terms[i];
+  double tail = terms[0] - head;
+  for (int i = 1; i < Count; ++i) tail += terms[i];
+  y[0] = q.negative ? -head : head;
+  y[1] = q.negative ? -tail : tail;
+}
+
+}  // namespace
+
+VE_KERNEL int32_t RemPio2Huge(double x, double y[2]) {
+  constexpr int bits = piece_bits<double>;
+  constexpr uint64_t word_mask = 0xFFFFFFFF;
+  const uint64_t m = (to_bits(x) & fraction_mask<double>) | (fraction_mask<double> + 1);
+  const uint64_t x1 = (m >> 5) % radix<double>;
+  const auto mLow = static_cast<uint32_t>(m);
+  const auto mHigh = static_cast<uint32_t>(m >> 32);
+  const int e0 = exponent_of(x) - (bits - 1);
+  const int skipped = std::max((e0 - 3) / bits, 0);
+
+  // The fraction of x * 2/pi in units of 2^-fractionBits, rounded to the nearest quadrant and made positive.
+  int count = wanted_digits<double>;
+  int fractionBits;
+  uint32_t fraction[window_words];
+  int32_t quadrant;
+  bool negative;
+  for (;;) {
+    const int last = bits * (skipped + count + 1);
+    fractionBits = last - e0;
+    // The product needs 29 bits below the fraction and 3 above it. Fractions whose leading 72 bits cancel
+    // need more than the window holds, and take the long way.
+    if (fractionBits + 29 + 3 > 32 * window_words) return RemPio2LargeOf(x, y);
+    uint32_t g[window_words];
+    TwoOverPiEndingAt(last, g);
+    const uint64_t gLow24 = g[0] % radix<double>;
+    const uint64_t gLow48 = ((uint64_t{g[1]} & 0xFFFF) << 32) | g[0];
+    const uint64_t correction = x1 * 32 * gLow24 + (m % 32) * gLow48;
+    // p = m * g - correction modulo 2^(32 * window_words).
+    uint32_t p[window_words];
+    uint64_t carry = 0;
+    uint64_t borrow = correction;
+    for (int i = 0; i < window_words; ++i) {
+      const uint64_t a = uint64_t{mLow} * g[i];
+      const uint64_t b = i > 0 ? uint64_t{mHigh} * g[i - 1] : 0;
+      const uint64_t sum = carry + (a & word_mask) + (b & word_mask);
+      carry = (sum >> 32) + (a >> 32) + (b >> 32);
+      const uint64_t word = sum & word_mask;
+      const uint64_t taken = borrow & word_mask;
+      p[i] = static_cast<uint32_t>(word - taken);
+      borrow = (borrow >> 32) + (word < taken);
+    }
+    // N = p / 2^29.
+    quadrant = static_cast<int32_t>(BitsFrom(p, 29 + fractionBits) & 7);
+    negative = (BitsFrom(p, 29 + fractionBits - 1) & 1) != 0;
+    for (int i = 0; i < window_words; ++i) {
+      const int first = 32 * i;
+      const uint64_t word = first < fractionBits ? BitsFrom(p, 29 + first) & word_mask : 0;
+      const int kept = fractionBits - first;
+      fraction[i] =
+          static_cast<uint32_t>(kept >= 32 ? word : word & ((uint64_t{1} << std::max(kept, 0)) - 1));
+    }
+    if (negative) {
+      // 2^fractionBits - fraction, which is positive and below 2^(fractionBits - 1).
+      uint64_t borrowed = 0;
+      for (uint32_t& word : fraction) {
+        const uint64_t taken = word + borrowed;
+        borrowed = taken != 0;
+        word = static_cast<uint32_t>(0 - taken);
+      }
+      for (int i = 0; i < window_words; ++i) {
+        const int kept = fractionBits - 32 * i;
+        if (kept < 32) fraction[i] &= static_cast<uint32_t>((uint64_t{1} << std::max(kept, 0)) - 1);
+      }
+      ++quadrant;
+    }
+    // Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more
+    // digit, and one for each zero digit below the wanted ones' top.
+    bool done = false;
+    for (int i = bits * wanted_digits<double> / 32; i < window_words; ++i) done |= fraction[i] != 0;
+    if (done) break;
+    int missing = 1;
+    while (missing <= wanted_digits<double> &&
+           (BitsFrom(fraction, bits * (wanted_digits<double> - missing)) & (radix<double> - 1)) == 0) {
+      ++missing;
+    }
+    if (missing > wanted_digits<double>) return RemPio2LargeOf(x, y);  // a fraction of 0
+    count += missing;
+  }
+
+  // The digits of the fraction, without leading zeros, as AbsorbTop leaves them.
+  Quotient<double> q;
+  q.negative = negative;
+  q.count = 0;
+  for (int i = 0; 24 * i < fractionBits; ++i) {
+    q.digits[i] = static_cast<int32_t>(BitsFrom(fraction, 24 * i) & (radix<double> - 1));
+    if (q.digits[i] != 0) q.count = i + 1;
+  }
+  q.exponent = bits * q.count - fractionBits;
+  // Nearly every fraction has 5 digits, most others 6.
+  if (q.count == wanted_digits<double> + 1) {
+    MultiplyDigitsByPio2<wanted_digits<double> + 1>(q, y);
+  } else if (q.count == wanted_digits<double> + 2) {
+    MultiplyDigitsByPio2<wanted_digits<double> + 2>(q, y);
+  } else {
+    MultiplyByPio2(q, y);
+  }
+  return quadrant & 7;
+}
+
 }  // namespace ve
