@@ -1,7 +1,7 @@
 // The int64 and uint64 Rdivide, Rem and Mod exports with a double operand against exact rational arithmetic:
 // the exact quotient, truncated remainder or floored modulo, rounded half away from zero and clamped, on the
 // edges of the type (2^52 +- 1, 2^53, 2^62, 2^63 - 1024, the limits) against the table of doubles (2^63,
-// 2^64, 2^70, halves, subnormals, the special values), and on random pairs; in arrays and with the double
+// 2^64, 2^70, halves, subnormals, infinities and NaN), and on random pairs; in arrays and with the double
 // broadcast.
 #include <gtest/gtest.h>
 
@@ -47,51 +47,56 @@ class WideDivisionWithDouble : public testing::Test {};
 using WideTypes = testing::Types<long long, unsigned long long>;
 TYPED_TEST_SUITE(WideDivisionWithDouble, WideTypes, IntegerTypeNames);
 
+// The export on the pairs (i[k], d[k]) in arrays, against the exact reference. Returns the results wanted.
 template <class T>
-void ExpectPairs(Family family, Side side, const std::vector<T>& i, const std::vector<double>& d,
-                 const std::string& what) {
+std::vector<T> ExpectPairs(Family family, Side side, const std::vector<T>& i, const std::vector<double>& d,
+                           const std::string& what) {
   const auto n = static_cast<unsigned int>(i.size());
   std::vector<T> integers = i, out(n);
   std::vector<double> doubles = d;
   CallOnSide(family, side, out.data(), integers.data(), doubles.data(), 1, 1, 1, n);
+  std::vector<T> want;
+  for (size_t k = 0; k < n; ++k) want.push_back(ExactReference(family, side, i[k], d[k]));
   FirstMismatches mismatches(FormName<T>(family, side) + ", " + what);
   for (size_t k = 0; k < n; ++k) {
-    const T want = ExactReference(family, side, i[k], d[k]);
     if (side == Side::Divisor) {
-      mismatches.Expect(out[k], want, i[k], d[k]);
+      mismatches.Expect(out[k], want[k], i[k], d[k]);
     } else {
-      mismatches.Expect(out[k], want, d[k], i[k]);
+      mismatches.Expect(out[k], want[k], d[k], i[k]);
     }
   }
+  return want;
 }
 
 TYPED_TEST(WideDivisionWithDouble, EdgesAgainstTheTableAreExact) {
   using T = TypeParam;
   const std::vector<T> integers = WideIntegers<T>();
   const std::vector<double> table = MixedOperandDoubles<T>();
+  // Double-major, so that the pairs of one double are one broadcast call.
   std::vector<T> i;
   std::vector<double> d;
-  for (T x : integers) {
-    for (double y : table) {
+  for (double y : table) {
+    for (T x : integers) {
       i.push_back(x);
       d.push_back(y);
     }
   }
   for (Family family : division_families) {
     for (Side side : double_sides) {
-      ExpectPairs(family, side, i, d, "edges against the table");
+      const std::vector<T> want = ExpectPairs(family, side, i, d, "edges against the table");
       // Each double broadcast, which takes the same-type form where it is a value of T.
-      FirstMismatches mismatches(FormName<T>(family, side) + ", the double broadcast");
-      std::vector<T> x = integers, out(x.size());
+      std::vector<T> x = integers, broadcast;
       for (double y : table) {
+        std::vector<T> out(x.size());
         CallOnSide(family, side, out.data(), x.data(), &y, 1, 1, 0, static_cast<unsigned int>(x.size()));
-        for (size_t k = 0; k < x.size(); ++k) {
-          const T want = ExactReference(family, side, x[k], y);
-          if (side == Side::Divisor) {
-            mismatches.Expect(out[k], want, x[k], y);
-          } else {
-            mismatches.Expect(out[k], want, y, x[k]);
-          }
+        broadcast.insert(broadcast.end(), out.begin(), out.end());
+      }
+      FirstMismatches mismatches(FormName<T>(family, side) + ", the double broadcast");
+      for (size_t k = 0; k < want.size(); ++k) {
+        if (side == Side::Divisor) {
+          mismatches.Expect(broadcast[k], want[k], i[k], d[k]);
+        } else {
+          mismatches.Expect(broadcast[k], want[k], d[k], i[k]);
         }
       }
     }
