@@ -30,6 +30,40 @@ template <class T>
 VE_EXPORT void IntVectorMod(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
 
+// ---- With a double operand: the divisor (T*, T*, double*) or the dividend (T*, double*, T*)
+//
+// The exact quotient, truncated remainder or floored modulo of the integer and the double, rounded half away
+// from zero and clamped to [MIN, MAX] of T; NaN gives 0. From 8 to 32 bits it is computed in double: Rem and
+// Mod by a finite divisor that is not a whole number give 0 where a / b lies within 2^-52 |a / b| of a whole
+// number (Mod of int8 11 by 2.2 is 0), and Rdivide by a zero divisor goes by the sign of the infinity a / b,
+// so the sign of the zero counts (int8 5 by -0.0 gives -128, uint8 5 by -0.0 gives 0). 64-bit results are
+// exact, with no tolerance (Mod of int64 11 by 2.2 is 2), and a zero double divisor of either sign counts as
+// +0 (int64 5 by -0.0 gives MAX, uint64 5 by -0.0 gives 2^64 - 1). A zero divisor gives 0 in Rem and the
+// dividend, rounded and clamped, in Mod; otherwise an infinite or NaN operand gives 0 in Rem and Mod, and in
+// Rdivide a NaN gives 0 and an infinite divisor 0. A broadcast double that is a whole number of T other than
+// -0.0 runs the same-type form, with the same results.
+
+template <class T>
+VE_EXPORT void IntVectorRdivide(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
+                                unsigned int bStride, unsigned int n);
+template <class T>
+VE_EXPORT void IntVectorRdivide(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
+                                unsigned int bStride, unsigned int n);
+
+template <class T>
+VE_EXPORT void IntVectorRem(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
+                            unsigned int bStride, unsigned int n);
+template <class T>
+VE_EXPORT void IntVectorRem(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
+                            unsigned int bStride, unsigned int n);
+
+template <class T>
+VE_EXPORT void IntVectorMod(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
+                            unsigned int bStride, unsigned int n);
+template <class T>
+VE_EXPORT void IntVectorMod(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
+                            unsigned int bStride, unsigned int n);
+
 }  // namespace ve
 
 #endif

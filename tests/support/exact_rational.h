@@ -78,4 +78,52 @@ T Saturate(const Extended& x) {
   }
 }
 
+// floor(q) for a rational q.
+inline mpz_class Floor(const mpq_class& q) {
+  mpz_class r;
+  mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return r;
+}
+
+// a - floor(a / b) * b.
+inline mpq_class FlooredRemainder(const mpq_class& a, const mpq_class& b) { return a - mpq_class(Floor(a / b)) * b; }
+
+// a - trunc(a / b) * b.
+inline mpq_class TruncatedRemainder(const mpq_class& a, const mpq_class& b) {
+  const mpq_class q = a / b;
+  mpz_class t;
+  mpz_tdiv_q(t.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return a - mpq_class(t) * b;
+}
+
+// The results of a dividend x and a divisor y, each an integer or a double, with the special values of the
+// rules: a zero divisor gives the dividend's sign saturated (Rdivide), 0 (Rem) or the dividend (Mod); a NaN
+// gives 0; an infinite divisor of a finite dividend gives 0, and an infinite operand gives 0 in Rem and Mod.
+template <IntegerElement T>
+T ExactRdivide(const Extended& x, const Extended& y) {
+  if (x.kind == Extended::NotANumber || y.kind == Extended::NotANumber) return 0;
+  if (y.Sign() == 0) return x.Sign() == 0 ? 0 : Saturate<T>(Extended::Infinity(x.Sign()));
+  if (y.kind != Extended::Finite) return 0;  // the dividend is finite here
+  if (x.kind != Extended::Finite) return Saturate<T>(Extended::Infinity(x.Sign() * y.Sign()));
+  return Saturate<T>({Extended::Finite, x.value / y.value});
+}
+
+template <IntegerElement T>
+T ExactRem(const Extended& x, const Extended& y) {
+  if (x.kind != Extended::Finite || y.kind != Extended::Finite || y.Sign() == 0) return 0;
+  return Saturate<T>({Extended::Finite, TruncatedRemainder(x.value, y.value)});
+}
+
+template <IntegerElement T>
+T ExactMod(const Extended& x, const Extended& y) {
+  if (y.kind == Extended::Finite && y.Sign() == 0) return Saturate<T>(x);
+  if (x.kind != Extended::Finite || y.kind != Extended::Finite) return 0;
+  return Saturate<T>({Extended::Finite, FlooredRemainder(x.value, y.value)});
+}
+
+template <IntegerElement T>
+Extended Exactly(T i) {
+  return {Extended::Finite, ExactInteger(i)};
+}
+
 }  // namespace ve::test

@@ -16,7 +16,7 @@ namespace ve::test {
 // Every value appears with both signs.
 template <IntegerElement T>
 std::vector<double> MixedOperandDoubles() {
-  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double infinity = std::numeric_limits<double>::infinity();
   const double min = static_cast<double>(IntegerLimits<T>::Min);
   const double upper = IntegerLimits<T>::UpperBound;  // MAX, or 2^63 / 2^64 for the 64-bit types
   std::vector<double> magnitudes = {
@@ -24,7 +24,7 @@ std::vector<double> MixedOperandDoubles() {
       0.7, 1.1, 2.2, 1.0000000000000002, 0.9999999999999999,  // quotients that show round-off
       0x1p-30, 0x1p-60, 0x1p-1074, 0x1p-1022, 0x1p-1022 - 0x1p-1074,  // tiny and subnormal
       0x1p52 + 1, 0x1p53, 0x1p53 + 2, 0x1p62, 0x1p63, 0x1p64, 0x1p64 - 2048, 0x1p63 - 1024, 0x1p70,
-      1e10, 1e300, 0x1.fffffffffffffp1023, inf};
+      1e10, 1e300, 0x1.fffffffffffffp1023, infinity};
   // The limits, their neighbours inside and outside, and the halves next to them.
   for (const double limit : {min, upper, 0.0 - min}) {
     for (const double offset : {-1.5, -1.0, -0.5, 0.0, 0.5, 1.0, 1.5}) magnitudes.push_back(limit + offset);

@@ -1,5 +1,5 @@
-// One case of a same-type integer export of three arrays on every path of the SSE2 skeleton and of the
-// element loops, each slot of the output checked.
+// One case of an integer export of three arrays on every path of the SSE2 skeleton and of the element loops,
+// each slot of the output checked. The operands may be of another type than the output (a double).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ namespace ve::test {
 // One call's operands a and b in every element, through the short loop, the blocks of each layout with and
 // without a peel, broadcast operands, gathers, a strided output and an output stride of 0. Slots between
 // strided results must keep their filler.
-template <class T, class Form>
-void ExpectOneCaseOnEveryPath(const std::string& name, Form form, T a, T b, T want, const char* note) {
+template <class T, class Form, class A, class B>
+void ExpectOneCaseOnEveryPath(const std::string& name, Form form, A a, B b, T want, const char* note) {
   constexpr unsigned int L = Packed<T>::Lanes;
   struct Case {
     unsigned int os, as, bs, n;
@@ -30,8 +30,9 @@ void ExpectOneCaseOnEveryPath(const std::string& name, Form form, T a, T b, T wa
                                    {2, 0, 3, 2 * L + 3, 0}, {0, 1, 1, 2 * L + 3, 1}};
   const T filler = static_cast<T>(~want);
   for (const Case& c : cases) {
-    PlacedArray<T> x(c.n, c.as, c.shift * sizeof(T)), y(c.n, c.bs, c.shift * sizeof(T)),
-        out(c.n, c.os, c.shift * sizeof(T));
+    PlacedArray<A> x(c.n, c.as, c.shift * sizeof(A));
+    PlacedArray<B> y(c.n, c.bs, c.shift * sizeof(B));
+    PlacedArray<T> out(c.n, c.os, c.shift * sizeof(T));
     for (size_t i = 0; i < x.slots(); ++i) x.Set(i, a);
     for (size_t i = 0; i < y.slots(); ++i) y.Set(i, b);
     for (size_t i = 0; i < out.slots(); ++i) out.Set(i, filler);
