@@ -16,6 +16,15 @@
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n)
 
+// The two forms of a family with a double array as the second or the first operand; the result is of T.
+#define VE_DECLARE_INT_DOUBLE_FORMS(Name)                                                    \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n);                                 \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n)
+
 #define VE_DECLARE_INT_ONE_ARRAY(Name) \
   template <class T>                   \
   VE_EXPORT void Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n)
@@ -44,9 +53,25 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorUminus);
 // -1, 0 or 1; unsigned: 0 or 1.
 VE_DECLARE_INT_ONE_ARRAY(IntVectorSign);
 
+// a * b. With a double: the product in double (the exact product for the 64-bit types), rounded to the
+// nearest integer, halves away from zero, and clamped; a NaN product gives 0, and 0 times an infinity is 0.
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorTimes);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorTimes);
+
+// ---- Max and Min: one of the two operands, in the order of T
+
+// The larger and the smaller element. With a double the two are compared exactly; a double that is chosen
+// is rounded to the nearest integer, halves away from zero, and clamped; a NaN is never chosen, and on a
+// tie the first operand is.
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorMax);
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorMin);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMax);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMin);
+
 }  // namespace ve
 
 #undef VE_DECLARE_INT_THREE_ARRAYS
+#undef VE_DECLARE_INT_DOUBLE_FORMS
 #undef VE_DECLARE_INT_ONE_ARRAY
 
 #endif
