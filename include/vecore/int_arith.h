@@ -5,7 +5,8 @@
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
 // an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
 // way. The forms with an SSE2 path take arrays at any byte address; the element loops (the 64-bit forms
-// other than the bitwise ones, unsigned Abs and unary minus) want addresses on the element size.
+// other than the bitwise ones, unsigned Abs and unary minus, 32-bit Times, and the forms with a double
+// operand unless a broadcast double takes the same-type form) want addresses on the element size.
 #ifndef VECORE_INT_ARITH_H
 #define VECORE_INT_ARITH_H
 
