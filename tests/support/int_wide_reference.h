@@ -1,6 +1,6 @@
 // Exact results of an integer with a double, in plain 64-bit integer arithmetic, so that they hold in the
 // 32-bit build too: a finite double is m * 2^e with an integer m below 2^53, and the product of a 64-bit
-// integer and m is formed in 128 bits from 32-bit pieces. These are the references of the array tests; the
+// integer and m is formed in 128 bits from 32-bit halves. These are the references of the array tests; the
 // rules themselves are also checked against rational arithmetic where GMP is available.
 #pragma once
 
