@@ -31,6 +31,11 @@ template <class T, class Rule>
 }
 
 template <class T, class Rule>
+[[gnu::noipa]] void BroadcastDoubleRuleLoop(Arrays<T>& x, double b) {
+  for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], b);
+}
+
+template <class T, class Rule>
 [[gnu::noipa]] void OneOperandRuleLoop(Arrays<T>& x) {
   for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i]);
 }

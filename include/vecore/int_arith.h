@@ -5,7 +5,8 @@
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
 // an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
 // way. The forms with an SSE2 path take arrays at any byte address; the element loops (the 64-bit forms
-// other than the bitwise ones, unsigned Abs and unary minus) want addresses on the element size.
+// other than the bitwise ones, unsigned Abs and unary minus, 32-bit Times, and the forms with a double
+// operand unless a broadcast double takes the same-type form) want addresses on the element size.
 #ifndef VECORE_INT_ARITH_H
 #define VECORE_INT_ARITH_H
 
@@ -14,6 +15,15 @@
 #define VE_DECLARE_INT_THREE_ARRAYS(Name)                                               \
   template <class T>                                                                    \
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n)
+
+// The two forms of a family with a double array as the second or the first operand; the result is of T.
+#define VE_DECLARE_INT_DOUBLE_FORMS(Name)                                                    \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n);                                 \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n)
 
 #define VE_DECLARE_INT_ONE_ARRAY(Name) \
@@ -44,9 +54,25 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorUminus);
 // -1, 0 or 1; unsigned: 0 or 1.
 VE_DECLARE_INT_ONE_ARRAY(IntVectorSign);
 
+// a * b. With a double: the product in double (the exact product for the 64-bit types), rounded to the
+// nearest integer, halves away from zero, and clamped; a NaN product gives 0, and 0 times an infinity is 0.
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorTimes);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorTimes);
+
+// ---- Max and Min: one of the two operands, in the order of T
+
+// The larger and the smaller element. With a double the two are compared exactly; a double that is chosen
+// is rounded to the nearest integer, halves away from zero, and clamped; a NaN is never chosen, and on a
+// tie the first operand is.
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorMax);
+VE_DECLARE_INT_THREE_ARRAYS(IntVectorMin);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMax);
+VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMin);
+
 }  // namespace ve
 
 #undef VE_DECLARE_INT_THREE_ARRAYS
+#undef VE_DECLARE_INT_DOUBLE_FORMS
 #undef VE_DECLARE_INT_ONE_ARRAY
 
 #endif

@@ -9,3 +9,10 @@
 
 #define VE_INSTANTIATE_INT_TWO_ARRAYS(T, Name) \
   template void Name<T>(T*, T*, unsigned int, unsigned int, unsigned int)
+
+// The two forms with a double operand, after the same-type form of the family.
+#define VE_INSTANTIATE_INT_DOUBLE_SECOND(T, Name) \
+  template void Name<T>(T*, T*, double*, unsigned int, unsigned int, unsigned int, unsigned int)
+
+#define VE_INSTANTIATE_INT_DOUBLE_FIRST(T, Name) \
+  template void Name<T>(T*, double*, T*, unsigned int, unsigned int, unsigned int, unsigned int)

@@ -6,23 +6,29 @@
 #pragma once
 
 #include <algorithm>
-#include <compare>
 
 #include "int_rules/conversions.h"
 #include "scalar/rounding.h"
 
 namespace ve {
 
-// How d compares with i, exactly; unordered for a NaN. Every 8- to 32-bit i is a double; a 64-bit i is
-// compared with the whole part of d, and then the fraction of d decides a tie.
+// The order of a double against an integer; a NaN is unordered. (Not std::partial_ordering: its constants
+// are data of the standard library that an unoptimised build would export from the library.)
+enum class OrderAgainstInteger { Less, Equal, Greater, Unordered };
+
+// How d compares with i, exactly. Every 8- to 32-bit i is a double; a 64-bit i is compared with the whole
+// part of d, and then the fraction of d decides a tie.
 template <IntegerElement T>
-inline std::partial_ordering CompareWithInteger(double d, T i) {
+inline OrderAgainstInteger CompareWithInteger(double d, T i) {
   if constexpr (!is_64_bit<T>) {
-    return d <=> static_cast<double>(i);
+    const auto x = static_cast<double>(i);
+    if (d < x) return OrderAgainstInteger::Less;
+    if (d > x) return OrderAgainstInteger::Greater;
+    return d == x ? OrderAgainstInteger::Equal : OrderAgainstInteger::Unordered;
   } else {
-    if (IsNaNValue(d)) return std::partial_ordering::unordered;
-    if (d < IntegerLimits<T>::LowerBound) return std::partial_ordering::less;
-    if (d >= IntegerLimits<T>::UpperBound) return std::partial_ordering::greater;
+    if (IsNaNValue(d)) return OrderAgainstInteger::Unordered;
+    if (d < IntegerLimits<T>::LowerBound) return OrderAgainstInteger::Less;
+    if (d >= IntegerLimits<T>::UpperBound) return OrderAgainstInteger::Greater;
     const double whole = FloorKernel(d);
     T w;
     if constexpr (std::is_signed_v<T>) {
@@ -30,8 +36,8 @@ inline std::partial_ordering CompareWithInteger(double d, T i) {
     } else {
       w = TruncateToUint64(whole);
     }
-    if (w != i) return w < i ? std::partial_ordering::less : std::partial_ordering::greater;
-    return d == whole ? std::partial_ordering::equivalent : std::partial_ordering::greater;
+    if (w != i) return w < i ? OrderAgainstInteger::Less : OrderAgainstInteger::Greater;
+    return d == whole ? OrderAgainstInteger::Equal : OrderAgainstInteger::Greater;
   }
 }
 
@@ -42,11 +48,13 @@ struct IntMaxFtor {
   }
   template <IntegerElement T>
   T operator()(T a, double b) const {
-    return CompareWithInteger(b, a) > 0 ? RoundToInt<T>(b) : a;
+    return CompareWithInteger(b, a) == OrderAgainstInteger::Greater ? RoundToInt<T>(b) : a;
   }
   template <IntegerElement T>
   T operator()(double a, T b) const {
-    return CompareWithInteger(a, b) >= 0 ? RoundToInt<T>(a) : b;
+    const OrderAgainstInteger order = CompareWithInteger(a, b);
+    return order == OrderAgainstInteger::Greater || order == OrderAgainstInteger::Equal ? RoundToInt<T>(a)
+                                                                                        : b;
   }
 };
 
@@ -57,11 +65,12 @@ struct IntMinFtor {
   }
   template <IntegerElement T>
   T operator()(T a, double b) const {
-    return CompareWithInteger(b, a) < 0 ? RoundToInt<T>(b) : a;
+    return CompareWithInteger(b, a) == OrderAgainstInteger::Less ? RoundToInt<T>(b) : a;
   }
   template <IntegerElement T>
   T operator()(double a, T b) const {
-    return CompareWithInteger(a, b) <= 0 ? RoundToInt<T>(a) : b;
+    const OrderAgainstInteger order = CompareWithInteger(a, b);
+    return order == OrderAgainstInteger::Less || order == OrderAgainstInteger::Equal ? RoundToInt<T>(a) : b;
   }
 };
 

@@ -1,0 +1,45 @@
+// The forms of an integer operation with a double operand whose same-type form gives the same results for
+// any double that is a value of T: a broadcast double that passes IsIntegerOfType is converted once and the
+// same-type form runs with it at stride 0, in its place; any other call goes to the element kernel with its
+// arguments as received. n = 0 reads nothing, not even the broadcast double.
+#pragma once
+
+#include "int_rules/conversions.h"
+#include "int_rules/double_tests.h"
+
+namespace ve {
+
+template <class T>
+using SameTypeForm = void (*)(T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
+
+// (out, a, b) with b the double operand.
+template <class T, class Rule>
+inline void WithIntegralBroadcastSecond(T* out, T* a, double* b, unsigned int os, unsigned int as,
+                                        unsigned int bs, unsigned int n, SameTypeForm<T> sameType,
+                                        void (*kernel)(T*, T*, double*, unsigned int, unsigned int,
+                                                       unsigned int, unsigned int, Rule)) {
+  if (n == 0) return;
+  if (bs == 0 && IsIntegerOfType<T>(*b)) {
+    T c = RoundToInt<T>(*b);  // exact: *b is whole and inside the range of T
+    sameType(out, a, &c, os, as, 0, n);
+  } else {
+    kernel(out, a, b, os, as, bs, n, Rule{});
+  }
+}
+
+// (out, a, b) with a the double operand.
+template <class T, class Rule>
+inline void WithIntegralBroadcastFirst(T* out, double* a, T* b, unsigned int os, unsigned int as,
+                                       unsigned int bs, unsigned int n, SameTypeForm<T> sameType,
+                                       void (*kernel)(T*, double*, T*, unsigned int, unsigned int,
+                                                      unsigned int, unsigned int, Rule)) {
+  if (n == 0) return;
+  if (as == 0 && IsIntegerOfType<T>(*a)) {
+    T c = RoundToInt<T>(*a);
+    sameType(out, &c, b, os, 0, bs, n);
+  } else {
+    kernel(out, a, b, os, as, bs, n, Rule{});
+  }
+}
+
+}  // namespace ve
