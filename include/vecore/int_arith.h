@@ -5,7 +5,8 @@
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
 // an operand itself (same pointer and the same non-zero stride); it should overlap the operands in no other
 // way. The forms with an SSE2 path take arrays at any byte address; the element loops (the 64-bit forms
-// other than the bitwise ones, unsigned Abs and unary minus) want addresses on the element size.
+// other than the bitwise ones, unsigned Abs and unary minus, the forms with a double) want addresses on the
+// element size.
 #ifndef VECORE_INT_ARITH_H
 #define VECORE_INT_ARITH_H
 
@@ -14,6 +15,15 @@
 #define VE_DECLARE_INT_THREE_ARRAYS(Name)                                               \
   template <class T>                                                                    \
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n)
+
+// The forms of a family with a double array, as its second operand and as its first.
+#define VE_DECLARE_INT_WITH_DOUBLE(Name)                                                     \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride, \
+                      unsigned int bStride, unsigned int n);                                 \
+  template <class T>                                                                         \
+  VE_EXPORT void Name(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n)
 
 #define VE_DECLARE_INT_ONE_ARRAY(Name) \
@@ -37,6 +47,12 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorBitcmp);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorPlus);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorMinus);
 
+// a + b and a - b with a double array on either side: the sum or difference of each pair, rounded half away
+// from zero and clamped; NaN gives 0. 8 to 32 bits add or subtract in double and round that, so a sum that
+// is inexact in double may round differently from the exact one; 64 bits round the exact result.
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorPlus);
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorMinus);
+
 // |x| and -x, with MIN giving MAX; unsigned: x itself and 0 (the input is not read for 0).
 VE_DECLARE_INT_ONE_ARRAY(IntVectorAbs);
 VE_DECLARE_INT_ONE_ARRAY(IntVectorUminus);
@@ -47,6 +63,7 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorSign);
 }  // namespace ve
 
 #undef VE_DECLARE_INT_THREE_ARRAYS
+#undef VE_DECLARE_INT_WITH_DOUBLE
 #undef VE_DECLARE_INT_ONE_ARRAY
 
 #endif
