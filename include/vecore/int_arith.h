@@ -49,7 +49,9 @@ VE_DECLARE_INT_THREE_ARRAYS(IntVectorMinus);
 
 // a + b and a - b with a double array on either side: the sum or difference of each pair, rounded half away
 // from zero and clamped; NaN gives 0. 8 to 32 bits add or subtract in double and round that, so a sum that
-// is inexact in double may round differently from the exact one; 64 bits round the exact result.
+// is inexact in double may round differently from the exact one; 64 bits round the exact result. A
+// broadcast double that is finite, in range and not a half is converted once and the same-type form adds it,
+// which rounds the exact result there too.
 VE_DECLARE_INT_WITH_DOUBLE(IntVectorPlus);
 VE_DECLARE_INT_WITH_DOUBLE(IntVectorMinus);
 

@@ -5,10 +5,10 @@
 //   HandOver  a negative x is negated and goes to the other family: a - x = a + (-x), a + x = a - (-x)
 //   Kernel    the element kernel computes every element from x itself
 //
-// A fast value is finite, inside the bounds of T and has a fraction other than one half (x - floor(x) in
-// double, which makes -0.49999999999999994 a half too: it then only takes the kernel, which is always
-// right); there a + c and a - c round as a + x and a - x do. A hand-over always passes a positive value, so
-// a call hands over at most once.
+// A fast value is finite, inside the bounds of T and has a fraction other than one half; there a + c and
+// a - c are the exact a + x and a - x rounded. The fraction is x - floor(x) in double, which takes
+// -0.49999999999999994 for a half too: that value then goes to the kernel or is handed over, which is never
+// wrong. A hand-over always passes a positive value, so a call hands over at most once.
 #pragma once
 
 #include <type_traits>
