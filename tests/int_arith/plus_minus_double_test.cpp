@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -100,8 +101,14 @@ void ExpectKernelOnPairs(const std::vector<std::pair<T, double>>& pairs) {
   for (const Form form : every_form) {
     Call(form, out.data(), integers.data(), doubles.data(), 1, 1, 1, static_cast<unsigned int>(n));
     FirstMismatches failures(NameOf(form) + "<" + IntegerTypeNames::GetName<T>(0) + ">");
+    const bool left = form == Form::PlusLeft || form == Form::MinusLeft;
     for (size_t k = 0; k < n; ++k) {
-      failures.Expect(out[k], KernelReference(form, integers[k], doubles[k]), integers[k], doubles[k]);
+      const T want = KernelReference(form, integers[k], doubles[k]);
+      if (left) {
+        failures.Expect(out[k], want, doubles[k], integers[k]);
+      } else {
+        failures.Expect(out[k], want, integers[k], doubles[k]);
+      }
     }
   }
 }
