@@ -17,8 +17,8 @@
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n)
 
-// The two forms of a family with a double array as the second or the first operand; the result is of T.
-#define VE_DECLARE_INT_DOUBLE_FORMS(Name)                                                    \
+// The forms of a family with a double array, as its second operand and as its first.
+#define VE_DECLARE_INT_WITH_DOUBLE(Name)                                                     \
   template <class T>                                                                         \
   VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride, \
                       unsigned int bStride, unsigned int n);                                 \
@@ -47,6 +47,14 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorBitcmp);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorPlus);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorMinus);
 
+// a + b and a - b with a double array on either side: the sum or difference of each pair, rounded half away
+// from zero and clamped; NaN gives 0. 8 to 32 bits add or subtract in double and round that, so a sum that
+// is inexact in double may round differently from the exact one; 64 bits round the exact result. A
+// broadcast double that is finite, in range and not a half is converted once and the same-type form adds it,
+// which rounds the exact result there too.
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorPlus);
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorMinus);
+
 // |x| and -x, with MIN giving MAX; unsigned: x itself and 0 (the input is not read for 0).
 VE_DECLARE_INT_ONE_ARRAY(IntVectorAbs);
 VE_DECLARE_INT_ONE_ARRAY(IntVectorUminus);
@@ -57,7 +65,7 @@ VE_DECLARE_INT_ONE_ARRAY(IntVectorSign);
 // a * b. With a double: the product in double (the exact product for the 64-bit types), rounded to the
 // nearest integer, halves away from zero, and clamped; a NaN product gives 0, and 0 times an infinity is 0.
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorTimes);
-VE_DECLARE_INT_DOUBLE_FORMS(IntVectorTimes);
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorTimes);
 
 // ---- Max and Min: one of the two operands, in the order of T
 
@@ -66,13 +74,13 @@ VE_DECLARE_INT_DOUBLE_FORMS(IntVectorTimes);
 // tie the first operand is.
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorMax);
 VE_DECLARE_INT_THREE_ARRAYS(IntVectorMin);
-VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMax);
-VE_DECLARE_INT_DOUBLE_FORMS(IntVectorMin);
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorMax);
+VE_DECLARE_INT_WITH_DOUBLE(IntVectorMin);
 
 }  // namespace ve
 
 #undef VE_DECLARE_INT_THREE_ARRAYS
-#undef VE_DECLARE_INT_DOUBLE_FORMS
+#undef VE_DECLARE_INT_WITH_DOUBLE
 #undef VE_DECLARE_INT_ONE_ARRAY
 
 #endif

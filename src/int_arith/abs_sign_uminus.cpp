@@ -5,9 +5,9 @@
 // keeps its MIN lanes from the add by a mask, since SSE2 has no saturating 32-bit add. The 64-bit instances,
 // and Abs of an unsigned type (the identity), run the element loop; unary minus of an unsigned type writes
 // zeros and reads nothing.
-#include <cstring>
 #include <type_traits>
 
+#include "common/fill_loop.h"
 #include "common/simd_kernels.h"
 #include "common/unary_element_loop.h"
 #include "int_arith/forms.h"
@@ -49,12 +49,7 @@ void IntVectorSign(T* out, T* in, unsigned int os, unsigned int is, unsigned int
 template <class T>
 void IntVectorUminus(T* out, T* in, unsigned int os, unsigned int is, unsigned int n) {
   if constexpr (std::is_unsigned_v<T>) {
-    if (n == 0) return;
-    if (os == 1 && is == 1) {
-      std::memset(out, 0, size_t{n} * sizeof(T));
-    } else {
-      for (size_t k = 0; k < n; ++k) out[k * os] = 0;
-    }
+    FillLoop(out, os, n, T{0});
   } else if constexpr (is_64_bit<T>) {
     UnaryElementLoop(out, in, os, is, n, IntUminusFtor{});
   } else {

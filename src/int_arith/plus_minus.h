@@ -1,5 +1,6 @@
-// The element loops of Plus and Minus on two 64-bit integer arrays, which have no vector path; the forms
-// with a double operand call them too, with the converted double as a broadcast operand.
+// The element loops of Plus and Minus: on two 64-bit integer arrays, which have no vector path, and on an
+// integer array and a double array of any integer type, in either order. The forms with a double operand
+// also call the 64-bit same-type loops, with the converted double as a broadcast operand.
 #pragma once
 
 #include "common/binary_element_loop.h"
@@ -7,7 +8,8 @@
 
 namespace ve {
 
-// One 64-bit sum or difference and one test of its overflow, carry or borrow per element, in index order.
+// One rule per element, in index order: for two 64-bit integers a sum or difference and one test of its
+// overflow, carry or borrow; with a double, the rules of IntPlusFtor and IntMinusFtor.
 template <class T, class A, class B>
 void IntVectorPlusKernel(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs,
                          unsigned int n, IntPlusFtor op) {
