@@ -10,7 +10,7 @@
 // product rounded half away from zero for 64 bits.
 #include "common/binary_element_loop.h"
 #include "common/simd_kernels.h"
-#include "int_arith/double_broadcast.h"
+#include "common/integral_broadcast.h"
 #include "int_arith/forms.h"
 #include "int_rules/lanes/plus_minus_times.h"
 #include "int_rules/plus_minus_times.h"

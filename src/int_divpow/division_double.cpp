@@ -6,130 +6,73 @@
 // int32, its element loop for the rest. Every other call runs the element loop of the rules with a double:
 // in double through RoundToInt for 8 to 32 bits, exact for 64 bits. Both give the same results for such a
 // value; -0.0 stays in the element loop, where the 8- to 32-bit Rdivide counts its sign.
+#include "common/integral_broadcast.h"
 #include "common/type_combinations.h"
 #include "int_divpow/division_loops.h"
-#include "int_rules/double_tests.h"
 #include "int_rules/lanes/quotients.h"
 #include "vecore/int_divpow.h"
 
 namespace ve {
 namespace {
 
-// The same-type form and the element loop of one operation.
-struct RdivideForms {
-  template <class T>
-  static void SameType(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
-                       unsigned int n) {
-    if constexpr (DivisionLane<T>) {
-      IntVectorRdivide<T>(out, a, b, os, as, bs, n);
-    } else {
-      IntVectorRdivideKernel<T, T, T>(out, a, b, os, as, bs, n, IntRdivideFtor{});
-    }
+// The same-type form of one operation: the export where it has SSE2 lanes, else its element loop.
+template <class T, SameTypeForm<T> exported, auto loop, class Rule>
+void SameTypeDivision(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
+  if constexpr (DivisionLane<T>) {
+    exported(out, a, b, os, as, bs, n);
+  } else {
+    loop(out, a, b, os, as, bs, n, Rule{});
   }
-  template <class T, class A, class B>
-  static void Mixed(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
-    IntVectorRdivideKernel<T, A, B>(out, a, b, os, as, bs, n, IntRdivideFtor{});
-  }
-};
+}
 
-struct RemForms {
-  template <class T>
-  static void SameType(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
-                       unsigned int n) {
-    if constexpr (DivisionLane<T>) {
-      IntVectorRem<T>(out, a, b, os, as, bs, n);
-    } else {
-      IntVectorRemKernel<T, T, T>(out, a, b, os, as, bs, n, IntRemFtor{});
-    }
-  }
-  template <class T, class A, class B>
-  static void Mixed(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
-    IntVectorRemKernel<T, A, B>(out, a, b, os, as, bs, n, IntRemFtor{});
-  }
-};
-
-struct ModForms {
-  template <class T>
-  static void SameType(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
-                       unsigned int n) {
-    if constexpr (DivisionLane<T>) {
-      IntVectorMod<T>(out, a, b, os, as, bs, n);
-    } else {
-      IntVectorModKernel<T, T, T>(out, a, b, os, as, bs, n, IntModFtor{});
-    }
-  }
-  template <class T, class A, class B>
-  static void Mixed(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
-    IntVectorModKernel<T, A, B>(out, a, b, os, as, bs, n, IntModFtor{});
-  }
-};
-
-// x[0] is looked at only when x is broadcast and n > 0; a whole value of T converts exactly.
 template <class T>
-bool IsBroadcastValueOf(const double* x, unsigned int xs) {
-  return xs == 0 && IsIntegerOfType<T>(x[0]);
-}
-
-template <class Forms, class T>
-void WithDoubleDivisor(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
-                       unsigned int n) {
-  if (n == 0) return;
-  if (IsBroadcastValueOf<T>(b, bs)) {
-    T divisor = RoundToInt<T>(b[0]);
-    Forms::template SameType<T>(out, a, &divisor, os, as, 0, n);
-  } else {
-    Forms::template Mixed<T, T, double>(out, a, b, os, as, bs, n);
-  }
-}
-
-template <class Forms, class T>
-void WithDoubleDividend(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
-                        unsigned int n) {
-  if (n == 0) return;
-  if (IsBroadcastValueOf<T>(a, as)) {
-    T dividend = RoundToInt<T>(a[0]);
-    Forms::template SameType<T>(out, &dividend, b, os, 0, bs, n);
-  } else {
-    Forms::template Mixed<T, double, T>(out, a, b, os, as, bs, n);
-  }
-}
+constexpr auto rdivide_same_type =
+    SameTypeDivision<T, IntVectorRdivide<T>, IntVectorRdivideKernel<T, T, T>, IntRdivideFtor>;
+template <class T>
+constexpr auto rem_same_type = SameTypeDivision<T, IntVectorRem<T>, IntVectorRemKernel<T, T, T>, IntRemFtor>;
+template <class T>
+constexpr auto mod_same_type = SameTypeDivision<T, IntVectorMod<T>, IntVectorModKernel<T, T, T>, IntModFtor>;
 
 }  // namespace
 
 template <class T>
 void IntVectorRdivide(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                       unsigned int n) {
-  WithDoubleDivisor<RdivideForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastSecond<T>(out, a, b, os, as, bs, n, rdivide_same_type<T>,
+                                 IntVectorRdivideKernel<T, T, double>);
 }
 
 template <class T>
 void IntVectorRdivide(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                       unsigned int n) {
-  WithDoubleDividend<RdivideForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastFirst<T>(out, a, b, os, as, bs, n, rdivide_same_type<T>,
+                                IntVectorRdivideKernel<T, double, T>);
 }
 
 template <class T>
 void IntVectorRem(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                   unsigned int n) {
-  WithDoubleDivisor<RemForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastSecond<T>(out, a, b, os, as, bs, n, rem_same_type<T>,
+                                 IntVectorRemKernel<T, T, double>);
 }
 
 template <class T>
 void IntVectorRem(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                   unsigned int n) {
-  WithDoubleDividend<RemForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastFirst<T>(out, a, b, os, as, bs, n, rem_same_type<T>, IntVectorRemKernel<T, double, T>);
 }
 
 template <class T>
 void IntVectorMod(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                   unsigned int n) {
-  WithDoubleDivisor<ModForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastSecond<T>(out, a, b, os, as, bs, n, mod_same_type<T>,
+                                 IntVectorModKernel<T, T, double>);
 }
 
 template <class T>
 void IntVectorMod(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                   unsigned int n) {
-  WithDoubleDividend<ModForms>(out, a, b, os, as, bs, n);
+  WithIntegralBroadcastFirst<T>(out, a, b, os, as, bs, n, mod_same_type<T>, IntVectorModKernel<T, double, T>);
 }
 
 #define VE_INSTANTIATE_DOUBLE_DIVISOR(T, Name) \
