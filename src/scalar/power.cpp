@@ -2,9 +2,27 @@
 #include "scalar/power.h"
 
 #include "scalar/power_steps.h"
-#include "scalar/rounding.h"
 
 namespace ve {
+namespace {
+
+// Whether a finite nonzero y is a whole number, and whether it is an odd one, from its bits.
+struct Wholeness {
+  bool whole, odd;
+};
+
+template <class T>
+Wholeness WholenessOf(T y) {
+  const int e = exponent_of(y);
+  if (e < 0) return {false, false};
+  if (e > fraction_bits<T>) return {true, false};
+  const Bits<T> significand = (to_bits(y) & fraction_mask<T>) | (fraction_mask<T> + 1);
+  const int unitsPlace = fraction_bits<T> - e;
+  const Bits<T> belowOne = (Bits<T>{1} << unitsPlace) - 1;
+  return {(significand & belowOne) == 0, ((significand >> unitsPlace) & 1) != 0};
+}
+
+}  // namespace
 
 template <class T>
 VE_KERNEL T PowerKernel(T x, T y) {
@@ -23,9 +41,8 @@ VE_KERNEL T PowerKernel(T x, T y) {
   bool negate = false;
   if (!sign_bit(x)) {
     if (y == T{0.5}) return SqrtKernel(x);
-  } else if (FloorKernel(y) == y) {
-    const T half = y * T{0.5};
-    negate = FloorKernel(half) != half;
+  } else if (const Wholeness w = WholenessOf(y); w.whole) {
+    negate = w.odd;
   } else if (x != 0 && IsFiniteValue(x)) {
     return ScalarTraits<T>::NaN;
   }

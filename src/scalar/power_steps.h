@@ -7,9 +7,12 @@
 // Largest float error over 2^30 sampled bases and exponents: 1.1 ulps.
 #pragma once
 
+#include <emmintrin.h>
+
+#include <array>
+
 #include "scalar/conventions.h"
 #include "scalar/exp.h"
-#include "scalar/rounding.h"
 #include "scalar/scaling.h"
 
 namespace ve::power_steps {
@@ -74,9 +77,24 @@ struct Split {
   T hi, lo;
 };
 
+// HighPart without leaving the SSE register: the round trip through an integer register would add to the
+// latency of every step that splits a value, and each step waits on the one before.
+template <class T>
+inline T Head(T x) {
+  if constexpr (is_float<T>) {
+    __m128 v;
+    __asm__("" : "=x"(v) : "0"(x));  // x in the low lane; the other lanes are ignored
+    return _mm_cvtss_f32(_mm_and_ps(v, _mm_castsi128_ps(_mm_set1_epi32(-4096))));
+  } else {
+    __m128d v;
+    __asm__("" : "=x"(v) : "0"(x));
+    return _mm_cvtsd_f64(_mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(-(int64_t{1} << 32)))));
+  }
+}
+
 template <class T>
 inline Split<T> SplitSum(T larger, T smaller) {
-  const T hi = HighPart(larger + smaller);
+  const T hi = Head(larger + smaller);
   return {hi, smaller - (hi - larger)};
 }
 
@@ -88,6 +106,14 @@ inline Split<T> Log2NearOne(T x) {
   return SplitSum(inv_ln2_hi<T> * t, t * inv_ln2_lo<T> - w * ScalarTraits<T>::InvLn2);
 }
 
+// The base points of Log2 and their logarithms, indexed by k: loads rather than branches on the bits of x.
+template <class T>
+constexpr std::array<T, 2> log2_base = {1, 1.5};
+template <class T>
+constexpr std::array<T, 2> log2_base_hi = {0, dp_hi<T>};
+template <class T>
+constexpr std::array<T, 2> log2_base_lo = {0, dp_lo<T>};
+
 // log2 x for a positive finite x = 2^n * m, with m expanded around the base point 1 or 1.5.
 template <class T, class Splits>
 inline Split<T> Log2(T x) {
@@ -96,13 +122,13 @@ inline Split<T> Log2(T x) {
   const int halved = fraction >= by_type<T>(0x005DB3D7, 0x000BB67A);       // m >= sqrt(3)
   const int k = !halved && fraction > by_type<T>(0x001CC471, 0x0003988E);  // m > sqrt(3/2)
   const T m = WithExponent(x, -halved);
-  const T base = k ? T{1.5} : T{1};
+  const T base = log2_base<T>[k];
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
   const T u = m - base;
   const T v = 1 / (m + base);
   const T s = u * v;
-  const T sHi = HighPart(s);
+  const T sHi = Head(s);
   const T sumHi = HighPart(from_high_word<T>(((high_word(m) >> 1) | 0x20000000) + Splits::plus_one +
                                              (k << (word_fraction_bits<T> - 2))));
   const T sumLo = m - (sumHi - base);
@@ -112,18 +138,25 @@ inline Split<T> Log2(T x) {
   const T s2 = s * s;
   const T r = (s2 * s2) * Horner(s2, log_l<T>) + sLo * (sHi + s);
   const T sHi2 = sHi * sHi;
-  const T tHi = HighPart(3 + sHi2 + r);
+  const T tHi = Head(3 + sHi2 + r);
   const T tLo = r - ((tHi - 3) - sHi2);
   const Split<T> p = SplitSum(sHi * tHi, sLo * tHi + tLo * s);
 
   // log2 x = n + log2(base) + cp * p.
-  const T baseHi = k ? dp_hi<T> : 0;
-  const T baseLo = k ? dp_lo<T> : 0;
+  const T baseHi = log2_base_hi<T>[k];
+  const T baseLo = log2_base_lo<T>[k];
   const T zHi = Splits::cp_hi * p.hi;
   const T zLo = Splits::cp_lo * p.hi + p.lo * cp<T> + baseLo;
   const auto n = static_cast<T>(e + halved);
-  const T hi = HighPart(((zHi + zLo) + baseHi) + n);
+  const T hi = Head(((zHi + zLo) + baseHi) + n);
   return {hi, zLo - (((hi - n) - baseHi) - zHi)};
+}
+
+// x * 2^n for an x in [0.5, 2): where the result is normal, one exact multiplication.
+template <class T>
+inline T ScaleNearOne(T x, int32_t n) {
+  if (n >= 2 - exponent_bias<T> && n <= exponent_bias<T>) return x * power_of_two<T>(n);
+  return ScalbnKernel(x, n);
 }
 
 // 2^(hi + lo).
@@ -137,17 +170,22 @@ inline T Exp2(T hi, T lo) {
   }
   if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
 
-  const T n = magnitude_word(sum) > word_of<T>(0.5) ? RoundKernel(sum) : 0;
-  hi -= n;
+  // sum to the nearest whole number, halves away from zero; 0 up to |sum| = 0.5, as the high word tells.
+  // |sum| is below 2^11, and its fraction is exact.
+  const auto whole = static_cast<int32_t>(sum);
+  const T fraction = sum - static_cast<T>(whole);
+  const int32_t nearest = whole + (fraction >= T{0.5}) - (fraction <= T{-0.5});
+  const int32_t k = magnitude_word(sum) > word_of<T>(0.5) ? nearest : 0;
+  hi -= static_cast<T>(k);
   // z + w = (hi + lo) * ln2.
-  const T t = HighPart(lo + hi);
+  const T t = Head(lo + hi);
   const T u = t * ln2_hi_for_exp2<T>;
   const T v = (lo - (t - hi)) * ScalarTraits<T>::Ln2 + t * ln2_lo_for_exp2<T>;
   const T z = u + v;
   const T w = v - (z - u);
   const T c = ExpCorrection(z);
   const T r = (z * c) / (c - 2) - (w + z * w);
-  return ScalbnKernel(1 - (r - z), static_cast<int32_t>(n));
+  return ScaleNearOne(1 - (r - z), k);
 }
 
 // x^y for x >= 0 and a finite nonzero y.
