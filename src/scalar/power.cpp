@@ -22,10 +22,24 @@ Wholeness WholenessOf(T y) {
   return {(significand & belowOne) == 0, ((significand >> unitsPlace) & 1) != 0};
 }
 
+// Whether none of the cases below applies, by integer tests alone: a positive normal x other than 1, and a
+// y other than 0, 2, 1, -1 and 0.5 whose size keeps it away from the bound where x must be near 1.
+template <class T>
+bool IsOrdinary(T x, T y) {
+  const int32_t hx = high_word(x);
+  const Bits<T> yBits = to_bits(y);
+  const bool ordinaryX = (hx >= min_normal_word<T>)&(hx < infinity_word<T>)&(to_bits(x) != to_bits(T{1}));
+  const bool ordinaryY = (magnitude_word(y) <= power_steps::moderate_y_word<T>)&((yBits << 1) != 0) &
+                         (yBits != to_bits(T{2})) & (yBits != to_bits(T{1})) & (yBits != to_bits(T{-1})) &
+                         (yBits != to_bits(T{0.5}));
+  return ordinaryX & ordinaryY;
+}
+
 }  // namespace
 
 template <class T>
 VE_KERNEL T PowerKernel(T x, T y) {
+  if (IsOrdinary(x, y)) return power_steps::PowerFromLog2(y, power_steps::Log2(x));
   if (y == 2) return x * x;
   if (y == 1) return x;
   if (y == 0 && !IsNaNValue(x)) return 1;

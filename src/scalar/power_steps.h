@@ -13,6 +13,7 @@
 
 #include "scalar/conventions.h"
 #include "scalar/exp.h"
+#include "scalar/rounding.h"
 #include "scalar/scaling.h"
 
 namespace ve::power_steps {
@@ -115,7 +116,7 @@ template <class T>
 constexpr std::array<T, 2> log2_base_lo = {0, dp_lo<T>};
 
 // log2 x for a positive finite x = 2^n * m, with m expanded around the base point 1 or 1.5.
-template <class T, class Splits>
+template <class T, class Splits = Log2Splits<T>>
 inline Split<T> Log2(T x) {
   const int e = Normalize(x);
   const int32_t fraction = high_word(x) & word_fraction_mask<T>;
@@ -165,18 +166,17 @@ inline T Exp2(T hi, T lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
   const T sum = lo + hi;
-  if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
-    return ScalarTraits<T>::Infinity;
+  if (!(sum < overflow_exponent && sum > underflow_exponent)) {
+    if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
+      return ScalarTraits<T>::Infinity;
+    }
+    if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
   }
-  if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
 
-  // sum to the nearest whole number, halves away from zero; 0 up to |sum| = 0.5, as the high word tells.
-  // |sum| is below 2^11, and its fraction is exact.
-  const auto whole = static_cast<int32_t>(sum);
-  const T fraction = sum - static_cast<T>(whole);
-  const int32_t nearest = whole + (fraction >= T{0.5}) - (fraction <= T{-0.5});
-  const int32_t k = magnitude_word(sum) > word_of<T>(0.5) ? nearest : 0;
-  hi -= static_cast<T>(k);
+  // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells.
+  const T n = magnitude_word(sum) > word_of<T>(0.5) ? RoundMagnitude(sum, Magnitude::Nearest) : 0;
+  const auto k = static_cast<int32_t>(n);  // |n| is at most 2^11
+  hi -= n;
   // z + w = (hi + lo) * ln2.
   const T t = Head(lo + hi);
   const T u = t * ln2_hi_for_exp2<T>;
@@ -188,13 +188,23 @@ inline T Exp2(T hi, T lo) {
   return ScaleNearOne(1 - (r - z), k);
 }
 
+// 2^(y * log2x).
+template <class T>
+inline T PowerFromLog2(T y, Split<T> log2x) {
+  const T yHi = Head(y);
+  return Exp2(yHi * log2x.hi, (y - yHi) * log2x.hi + y * log2x.lo);
+}
+
+// Up to this high word of |y|, 2^27 (float) or 2^31 (double), x^y is found from Log2 for every x.
+template <class T>
+constexpr int32_t moderate_y_word = by_type<T>(0x4D000000, 0x41E00000);
+
 // x^y for x >= 0 and a finite nonzero y.
 template <class T, class Splits = Log2Splits<T>>
 inline T PowerOfMagnitude(T x, T y) {
   if (x == 0 || x == 1 || IsInfValue(x)) return y < 0 ? 1 / x : x;
 
-  Split<T> log2x;
-  if (magnitude_word(y) > by_type<T>(0x4D000000, 0x41E00000)) {  // |y| > 2^27, 2^31
+  if (magnitude_word(y) > moderate_y_word<T>) {
     // Only an x very near 1 stays in range, and no double does once |y| exceeds 2^64. The words bound x
     // within about 2^-20 of 1: from 0.99999905 to 1.0000010 in float, 0.99999952 to 1.0000010 in double.
     constexpr int32_t below_one_word = by_type<T>(0x3F7FFFF0, 0x3FEFFFFF);
@@ -204,12 +214,9 @@ inline T PowerOfMagnitude(T x, T y) {
         (!is_float<T> && magnitude_word(y) > word_of<T>(0x1p64))) {
       return (x > 1) == (y > 0) ? ScalarTraits<T>::Infinity : 0;
     }
-    log2x = Log2NearOne(x);
-  } else {
-    log2x = Log2<T, Splits>(x);
+    return PowerFromLog2(y, Log2NearOne(x));
   }
-  const T yHi = HighPart(y);
-  return Exp2(yHi * log2x.hi, (y - yHi) * log2x.hi + y * log2x.lo);
+  return PowerFromLog2(y, Log2<T, Splits>(x));
 }
 
 }  // namespace ve::power_steps
