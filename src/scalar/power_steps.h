@@ -78,17 +78,32 @@ struct Split {
   T hi, lo;
 };
 
+// The bits of a value in an SSE register, and back.
+template <class T>
+inline __m128i InRegister(T x) {
+  __m128i v;
+  __asm__("" : "=x"(v) : "0"(x));  // x in the low lane; the other lanes are ignored
+  return v;
+}
+
+template <class T>
+inline T FromRegister(__m128i v) {
+  if constexpr (is_float<T>) {
+    return _mm_cvtss_f32(_mm_castsi128_ps(v));
+  } else {
+    return _mm_cvtsd_f64(_mm_castsi128_pd(v));
+  }
+}
+
 // HighPart without leaving the SSE register: the round trip through an integer register would add to the
 // latency of every step that splits a value, and each step waits on the one before.
 template <class T>
 inline T Head(T x) {
   if constexpr (is_float<T>) {
-    __m128 v;
-    __asm__("" : "=x"(v) : "0"(x));  // x in the low lane; the other lanes are ignored
+    const __m128 v = _mm_castsi128_ps(InRegister(x));
     return _mm_cvtss_f32(_mm_and_ps(v, _mm_castsi128_ps(_mm_set1_epi32(-4096))));
   } else {
-    __m128d v;
-    __asm__("" : "=x"(v) : "0"(x));
+    const __m128d v = _mm_castsi128_pd(InRegister(x));
     return _mm_cvtsd_f64(_mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(-(int64_t{1} << 32)))));
   }
 }
@@ -107,13 +122,44 @@ inline Split<T> Log2NearOne(T x) {
   return SplitSum(inv_ln2_hi<T> * t, t * inv_ln2_lo<T> - w * ScalarTraits<T>::InvLn2);
 }
 
-// The base points of Log2 and their logarithms, indexed by k: loads rather than branches on the bits of x.
-template <class T>
-constexpr std::array<T, 2> log2_base = {1, 1.5};
+// The logarithms of the base points of Log2, indexed by k: loads rather than branches on the bits of x.
 template <class T>
 constexpr std::array<T, 2> log2_base_hi = {0, dp_hi<T>};
 template <class T>
 constexpr std::array<T, 2> log2_base_lo = {0, dp_lo<T>};
+
+template <class T>
+struct Reduced {
+  T m, base;
+};
+
+// The m and the base point that Log2 finds from the bits of a positive normal x, found again with SSE2
+// integer operations, so that the division need not wait for a round trip through an integer register.
+template <class T>
+inline Reduced<T> ReduceInRegister(T x) {
+  const __m128i bits = InRegister(x);
+  // The high word in every 32-bit lane, so that a lane mask covers the whole value.
+  const __m128i word = is_float<T> ? bits : _mm_shuffle_epi32(bits, _MM_SHUFFLE(1, 1, 1, 1));
+  const __m128i fraction = _mm_and_si128(word, _mm_set1_epi32(word_fraction_mask<T>));
+  const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x005DB3D6, 0x000BB679)));
+  const __m128i k =
+      _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x001CC471, 0x0003988E))));
+  if constexpr (is_float<T>) {
+    const __m128i exponent =
+        _mm_sub_epi32(_mm_set1_epi32(one_word<T>), _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(fraction_mask<T>)), exponent);
+    const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
+    return {FromRegister<T>(m), FromRegister<T>(base)};
+  } else {
+    constexpr auto one = static_cast<long long>(to_bits(T{1}));
+    const __m128i exponent =
+        _mm_sub_epi64(_mm_set1_epi64x(one), _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
+    const __m128i m = _mm_or_si128(
+        _mm_and_si128(bits, _mm_set1_epi64x(static_cast<long long>(fraction_mask<T>))), exponent);
+    const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
+    return {FromRegister<T>(m), FromRegister<T>(base)};
+  }
+}
 
 // log2 x for a positive finite x = 2^n * m, with m expanded around the base point 1 or 1.5.
 template <class T, class Splits = Log2Splits<T>>
@@ -122,8 +168,7 @@ inline Split<T> Log2(T x) {
   const int32_t fraction = high_word(x) & word_fraction_mask<T>;
   const int halved = fraction >= by_type<T>(0x005DB3D7, 0x000BB67A);       // m >= sqrt(3)
   const int k = !halved && fraction > by_type<T>(0x001CC471, 0x0003988E);  // m > sqrt(3/2)
-  const T m = WithExponent(x, -halved);
-  const T base = log2_base<T>[k];
+  const auto [m, base] = ReduceInRegister(x);
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
   const T u = m - base;
