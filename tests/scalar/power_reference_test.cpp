@@ -2,7 +2,7 @@
 // NaNs included. The pairs are the golden arguments (narrowed for float), then random pairs: random bits over
 // the whole range, and pairs drawn where the kernel changes paths.
 //
-// A sample runs in every build; the long run (about 10^8 pairs per type) is left out of the default run:
+// A sample runs in every build; the long run (about 10^9 pairs per type) is left out of the default run:
 // ctest -C Huge -L huge, or vecore_tests --gtest_also_run_disabled_tests --gtest_filter='PowerReference.*'.
 #include <gtest/gtest.h>
 
@@ -212,7 +212,7 @@ constexpr uint64_t sample = 20'000;
 constexpr uint64_t sample = 100'000;
 #endif
 // Past the sample, so that the long run adds pairs rather than repeating them.
-constexpr uint64_t long_run = uint64_t{1} << 27;
+constexpr uint64_t long_run = uint64_t{1} << 30;
 
 int Threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
 
