@@ -211,7 +211,9 @@ inline T Exp2(T hi, T lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
   const T sum = lo + hi;
-  if (!(sum < overflow_exponent && sum > underflow_exponent)) {
+  // Below 2^8 (float) or 2^10 (double) in size, sum is in range: an integer test on the word that the
+  // rounding below reads anyway.
+  if (magnitude_word(sum) >= word_of<T>(exponent_bias<T> + 1)) {
     if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
       return ScalarTraits<T>::Infinity;
     }
