@@ -26,12 +26,14 @@ Wholeness WholenessOf(T y) {
 // y other than 0, 2, 1, -1 and 0.5 whose size keeps it away from the bound where x must be near 1.
 template <class T>
 bool IsOrdinary(T x, T y) {
-  const int32_t hx = high_word(x);
+  // One unsigned comparison: a negative x wraps to a large word.
+  const bool normalX = static_cast<uint32_t>(high_word(x)) - uint32_t{min_normal_word<T>} <
+                       uint32_t{infinity_word<T> - min_normal_word<T>};
   const Bits<T> yBits = to_bits(y);
-  const bool ordinaryX = (hx >= min_normal_word<T>)&(hx < infinity_word<T>)&(to_bits(x) != to_bits(T{1}));
-  const bool ordinaryY = (magnitude_word(y) <= power_steps::moderate_y_word<T>)&((yBits << 1) != 0) &
-                         (yBits != to_bits(T{2})) & (yBits != to_bits(T{1})) & (yBits != to_bits(T{-1})) &
-                         (yBits != to_bits(T{0.5}));
+  const bool moderateY = magnitude_word(y) <= power_steps::moderate_y_word<T>;
+  const bool ordinaryX = normalX & (to_bits(x) != to_bits(T{1}));
+  const bool ordinaryY = moderateY & ((yBits << 1) != 0) & (yBits != to_bits(T{2})) &
+                         (yBits != to_bits(T{1})) & (yBits != to_bits(T{-1})) & (yBits != to_bits(T{0.5}));
   return ordinaryX & ordinaryY;
 }
 
