@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -86,7 +87,7 @@ template <class T>
 T WholeNumber(uint64_t draw) {
   const int span = 1 + static_cast<int>((draw >> 8) % (fraction_bits<T> + 3));
   const T whole = static_cast<T>(static_cast<double>((draw >> 16) & ((uint64_t{1} << span) - 1)));
-  const T value = (draw & 2) ? whole : Nudge(whole, draw >> 2, 2);
+  const T value = (draw & 2) ? whole : Nudge(whole, std::rotr(draw, 3), 2);
   return WithSign(value, draw);
 }
 
@@ -99,7 +100,7 @@ T NearTheLimits(T x, uint64_t draw) {
   const double target = targets[draw % targets.size()] + (Unit(draw) - 0.5) * 2;
   const double log2x = std::log2(std::fabs(static_cast<double>(x)));
   if (log2x == 0 || !std::isfinite(log2x)) return static_cast<T>(target);
-  return Nudge(static_cast<T>(target / log2x), draw >> 16, 4);
+  return Nudge(static_cast<T>(target / log2x), std::rotr(draw, 16), 4);
 }
 
 // Pair number `index` of the random pairs.
@@ -121,7 +122,7 @@ std::array<T, 2> DrawPair(uint64_t index) {
     case 2: {  // a y around the bound where only an x near 1 stays in range, or much larger, or tiny
       constexpr std::array<double, 6> scales = {0x1p27, 0x1p31, 0x1p64, 0x1p-30, 0x1p-80, 0x1p100};
       const T y = static_cast<T>(scales[(b >> 8) % scales.size()] * (1 + Unit(c)));
-      return {(c & 2) ? moderateX : NearOne<T>(a), WithSign(Nudge(y, b >> 16, 2), b)};
+      return {(c & 2) ? moderateX : NearOne<T>(a), WithSign(Nudge(y, std::rotr(b, 16), 2), b)};
     }
     case 3:  // a whole y
       return {WithSign(moderateX, c), WholeNumber<T>(b)};
