@@ -2,12 +2,46 @@
 #include "scalar/power.h"
 
 #include "scalar/power_steps.h"
-#include "scalar/rounding.h"
 
 namespace ve {
+namespace {
+
+// Whether a finite nonzero y is a whole number, and whether it is an odd one, from its bits.
+struct Wholeness {
+  bool whole, odd;
+};
+
+template <class T>
+Wholeness WholenessOf(T y) {
+  const int e = exponent_of(y);
+  if (e < 0) return {false, false};
+  if (e > fraction_bits<T>) return {true, false};
+  const Bits<T> significand = (to_bits(y) & fraction_mask<T>) | (fraction_mask<T> + 1);
+  const int unitsPlace = fraction_bits<T> - e;
+  const Bits<T> belowOne = (Bits<T>{1} << unitsPlace) - 1;
+  return {(significand & belowOne) == 0, ((significand >> unitsPlace) & 1) != 0};
+}
+
+// Whether none of the cases below applies, by integer tests alone: a positive normal x other than 1, and a
+// y other than 0, 2, 1, -1 and 0.5 whose size keeps it away from the bound where x must be near 1.
+template <class T>
+bool IsOrdinary(T x, T y) {
+  // One unsigned comparison: a negative x wraps to a large word.
+  const bool normalX = static_cast<uint32_t>(high_word(x)) - uint32_t{min_normal_word<T>} <
+                       uint32_t{infinity_word<T> - min_normal_word<T>};
+  const Bits<T> yBits = to_bits(y);
+  const bool moderateY = magnitude_word(y) <= power_steps::moderate_y_word<T>;
+  const bool ordinaryX = normalX & (to_bits(x) != to_bits(T{1}));
+  const bool ordinaryY = moderateY & ((yBits << 1) != 0) & (yBits != to_bits(T{2})) &
+                         (yBits != to_bits(T{1})) & (yBits != to_bits(T{-1})) & (yBits != to_bits(T{0.5}));
+  return ordinaryX & ordinaryY;
+}
+
+}  // namespace
 
 template <class T>
 VE_KERNEL T PowerKernel(T x, T y) {
+  if (IsOrdinary(x, y)) return power_steps::PowerFromLog2(y, power_steps::Log2(x));
   if (y == 2) return x * x;
   if (y == 1) return x;
   if (y == 0 && !IsNaNValue(x)) return 1;
@@ -23,9 +57,8 @@ VE_KERNEL T PowerKernel(T x, T y) {
   bool negate = false;
   if (!sign_bit(x)) {
     if (y == T{0.5}) return SqrtKernel(x);
-  } else if (FloorKernel(y) == y) {
-    const T half = y * T{0.5};
-    negate = FloorKernel(half) != half;
+  } else if (const Wholeness w = WholenessOf(y); w.whole) {
+    negate = w.odd;
   } else if (x != 0 && IsFiniteValue(x)) {
     return ScalarTraits<T>::NaN;
   }

@@ -7,6 +7,10 @@
 // Largest float error over 2^30 sampled bases and exponents: 1.1 ulps.
 #pragma once
 
+#include <emmintrin.h>
+
+#include <array>
+
 #include "scalar/conventions.h"
 #include "scalar/exp.h"
 #include "scalar/rounding.h"
@@ -74,9 +78,39 @@ struct Split {
   T hi, lo;
 };
 
+// The bits of a value in an SSE register, and back.
+template <class T>
+inline __m128i InRegister(T x) {
+  __m128i v;
+  __asm__("" : "=x"(v) : "0"(x));  // x in the low lane; the other lanes are ignored
+  return v;
+}
+
+template <class T>
+inline T FromRegister(__m128i v) {
+  if constexpr (is_float<T>) {
+    return _mm_cvtss_f32(_mm_castsi128_ps(v));
+  } else {
+    return _mm_cvtsd_f64(_mm_castsi128_pd(v));
+  }
+}
+
+// HighPart without leaving the SSE register: the round trip through an integer register would add to the
+// latency of every step that splits a value, and each step waits on the one before.
+template <class T>
+inline T Head(T x) {
+  if constexpr (is_float<T>) {
+    const __m128 v = _mm_castsi128_ps(InRegister(x));
+    return _mm_cvtss_f32(_mm_and_ps(v, _mm_castsi128_ps(_mm_set1_epi32(-4096))));
+  } else {
+    const __m128d v = _mm_castsi128_pd(InRegister(x));
+    return _mm_cvtsd_f64(_mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(-(int64_t{1} << 32)))));
+  }
+}
+
 template <class T>
 inline Split<T> SplitSum(T larger, T smaller) {
-  const T hi = HighPart(larger + smaller);
+  const T hi = Head(larger + smaller);
   return {hi, smaller - (hi - larger)};
 }
 
@@ -88,21 +122,59 @@ inline Split<T> Log2NearOne(T x) {
   return SplitSum(inv_ln2_hi<T> * t, t * inv_ln2_lo<T> - w * ScalarTraits<T>::InvLn2);
 }
 
+// The logarithms of the base points of Log2, indexed by k: loads rather than branches on the bits of x.
+template <class T>
+constexpr std::array<T, 2> log2_base_hi = {0, dp_hi<T>};
+template <class T>
+constexpr std::array<T, 2> log2_base_lo = {0, dp_lo<T>};
+
+template <class T>
+struct Reduced {
+  T m, base;
+};
+
+// The m and the base point that Log2 finds from the bits of a positive normal x, found again with SSE2
+// integer operations, so that the division need not wait for a round trip through an integer register.
+template <class T>
+inline Reduced<T> ReduceInRegister(T x) {
+  const __m128i bits = InRegister(x);
+  // The high word in every 32-bit lane, so that a lane mask covers the whole value.
+  const __m128i word = is_float<T> ? bits : _mm_shuffle_epi32(bits, _MM_SHUFFLE(1, 1, 1, 1));
+  const __m128i fraction = _mm_and_si128(word, _mm_set1_epi32(word_fraction_mask<T>));
+  const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x005DB3D6, 0x000BB679)));
+  const __m128i k =
+      _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x001CC471, 0x0003988E))));
+  if constexpr (is_float<T>) {
+    const __m128i exponent =
+        _mm_sub_epi32(_mm_set1_epi32(one_word<T>), _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(fraction_mask<T>)), exponent);
+    const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
+    return {FromRegister<T>(m), FromRegister<T>(base)};
+  } else {
+    constexpr auto one = static_cast<long long>(to_bits(T{1}));
+    const __m128i exponent =
+        _mm_sub_epi64(_mm_set1_epi64x(one), _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
+    const __m128i m = _mm_or_si128(
+        _mm_and_si128(bits, _mm_set1_epi64x(static_cast<long long>(fraction_mask<T>))), exponent);
+    const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
+    return {FromRegister<T>(m), FromRegister<T>(base)};
+  }
+}
+
 // log2 x for a positive finite x = 2^n * m, with m expanded around the base point 1 or 1.5.
-template <class T, class Splits>
+template <class T, class Splits = Log2Splits<T>>
 inline Split<T> Log2(T x) {
   const int e = Normalize(x);
   const int32_t fraction = high_word(x) & word_fraction_mask<T>;
   const int halved = fraction >= by_type<T>(0x005DB3D7, 0x000BB67A);       // m >= sqrt(3)
   const int k = !halved && fraction > by_type<T>(0x001CC471, 0x0003988E);  // m > sqrt(3/2)
-  const T m = WithExponent(x, -halved);
-  const T base = k ? T{1.5} : T{1};
+  const auto [m, base] = ReduceInRegister(x);
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
   const T u = m - base;
   const T v = 1 / (m + base);
   const T s = u * v;
-  const T sHi = HighPart(s);
+  const T sHi = Head(s);
   const T sumHi = HighPart(from_high_word<T>(((high_word(m) >> 1) | 0x20000000) + Splits::plus_one +
                                              (k << (word_fraction_bits<T> - 2))));
   const T sumLo = m - (sumHi - base);
@@ -112,18 +184,25 @@ inline Split<T> Log2(T x) {
   const T s2 = s * s;
   const T r = (s2 * s2) * Horner(s2, log_l<T>) + sLo * (sHi + s);
   const T sHi2 = sHi * sHi;
-  const T tHi = HighPart(3 + sHi2 + r);
+  const T tHi = Head(3 + sHi2 + r);
   const T tLo = r - ((tHi - 3) - sHi2);
   const Split<T> p = SplitSum(sHi * tHi, sLo * tHi + tLo * s);
 
   // log2 x = n + log2(base) + cp * p.
-  const T baseHi = k ? dp_hi<T> : 0;
-  const T baseLo = k ? dp_lo<T> : 0;
+  const T baseHi = log2_base_hi<T>[k];
+  const T baseLo = log2_base_lo<T>[k];
   const T zHi = Splits::cp_hi * p.hi;
   const T zLo = Splits::cp_lo * p.hi + p.lo * cp<T> + baseLo;
   const auto n = static_cast<T>(e + halved);
-  const T hi = HighPart(((zHi + zLo) + baseHi) + n);
+  const T hi = Head(((zHi + zLo) + baseHi) + n);
   return {hi, zLo - (((hi - n) - baseHi) - zHi)};
+}
+
+// x * 2^n for an x in [0.5, 2): where the result is normal, one exact multiplication.
+template <class T>
+inline T ScaleNearOne(T x, int32_t n) {
+  if (n >= 2 - exponent_bias<T> && n <= exponent_bias<T>) return x * power_of_two<T>(n);
+  return ScalbnKernel(x, n);
 }
 
 // 2^(hi + lo).
@@ -132,31 +211,47 @@ inline T Exp2(T hi, T lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
   const T sum = lo + hi;
-  if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
-    return ScalarTraits<T>::Infinity;
+  // Below 2^8 (float) or 2^10 (double) in size, sum is in range: an integer test on the word that the
+  // rounding below reads anyway.
+  if (magnitude_word(sum) >= word_of<T>(exponent_bias<T> + 1)) {
+    if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
+      return ScalarTraits<T>::Infinity;
+    }
+    if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
   }
-  if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
 
-  const T n = magnitude_word(sum) > word_of<T>(0.5) ? RoundKernel(sum) : 0;
+  // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells.
+  const T n = magnitude_word(sum) > word_of<T>(0.5) ? RoundMagnitude(sum, Magnitude::Nearest) : 0;
+  const auto k = static_cast<int32_t>(n);  // |n| is at most 2^11
   hi -= n;
   // z + w = (hi + lo) * ln2.
-  const T t = HighPart(lo + hi);
+  const T t = Head(lo + hi);
   const T u = t * ln2_hi_for_exp2<T>;
   const T v = (lo - (t - hi)) * ScalarTraits<T>::Ln2 + t * ln2_lo_for_exp2<T>;
   const T z = u + v;
   const T w = v - (z - u);
   const T c = ExpCorrection(z);
   const T r = (z * c) / (c - 2) - (w + z * w);
-  return ScalbnKernel(1 - (r - z), static_cast<int32_t>(n));
+  return ScaleNearOne(1 - (r - z), k);
 }
+
+// 2^(y * log2x).
+template <class T>
+inline T PowerFromLog2(T y, Split<T> log2x) {
+  const T yHi = Head(y);
+  return Exp2(yHi * log2x.hi, (y - yHi) * log2x.hi + y * log2x.lo);
+}
+
+// Up to this high word of |y|, 2^27 (float) or 2^31 (double), x^y is found from Log2 for every x.
+template <class T>
+constexpr int32_t moderate_y_word = by_type<T>(0x4D000000, 0x41E00000);
 
 // x^y for x >= 0 and a finite nonzero y.
 template <class T, class Splits = Log2Splits<T>>
 inline T PowerOfMagnitude(T x, T y) {
   if (x == 0 || x == 1 || IsInfValue(x)) return y < 0 ? 1 / x : x;
 
-  Split<T> log2x;
-  if (magnitude_word(y) > by_type<T>(0x4D000000, 0x41E00000)) {  // |y| > 2^27, 2^31
+  if (magnitude_word(y) > moderate_y_word<T>) {
     // Only an x very near 1 stays in range, and no double does once |y| exceeds 2^64. The words bound x
     // within about 2^-20 of 1: from 0.99999905 to 1.0000010 in float, 0.99999952 to 1.0000010 in double.
     constexpr int32_t below_one_word = by_type<T>(0x3F7FFFF0, 0x3FEFFFFF);
@@ -166,12 +261,9 @@ inline T PowerOfMagnitude(T x, T y) {
         (!is_float<T> && magnitude_word(y) > word_of<T>(0x1p64))) {
       return (x > 1) == (y > 0) ? ScalarTraits<T>::Infinity : 0;
     }
-    log2x = Log2NearOne(x);
-  } else {
-    log2x = Log2<T, Splits>(x);
+    return PowerFromLog2(y, Log2NearOne(x));
   }
-  const T yHi = HighPart(y);
-  return Exp2(yHi * log2x.hi, (y - yHi) * log2x.hi + y * log2x.lo);
+  return PowerFromLog2(y, Log2<T, Splits>(x));
 }
 
 }  // namespace ve::power_steps
