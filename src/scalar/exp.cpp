@@ -45,11 +45,30 @@ inline Reduced<T> ReduceByLn2(T x) {
   return {k, x - dk * ln2_hi_for_reduction<T>, dk * ln2_lo_for_reduction<T>};
 }
 
+// e^(k * ln2 + hi - lo) for k other than 0.
+template <class T>
+inline T ScaledExp(int k, T hi, T lo) {
+  const T r = hi - lo;
+  const T c = ExpCorrection(r);
+  const T y = 1 - ((lo - (r * c) / (2 - c)) - hi);
+  if (k >= 2 - exponent_bias<T>) return add_to_exponent(y, k);
+  // A result that may be subnormal is rounded by a multiplication.
+  constexpr int lift = by_type<T>(100, 1000);
+  return add_to_exponent(y, k + lift) * power_of_two<T>(-lift);
+}
+
 }  // namespace
 
 template <class T>
 VE_KERNEL T ExpKernel(T x) {
   const int32_t hx = magnitude_word(x);
+  // Most float arguments need neither a test of the other ranges nor the shortcuts of ReduceByLn2.
+  constexpr int32_t main_words = exp_overflow_word<T> - three_halves_ln2_word<T>;
+  if (is_float<T> && static_cast<uint32_t>(hx - three_halves_ln2_word<T>) < main_words) {
+    const auto k = static_cast<int>(x * ScalarTraits<T>::InvLn2 + CopySign<T>(0.5, x));
+    const auto dk = static_cast<T>(k);
+    return ScaledExp(k, x - dk * ln2_hi_for_reduction<T>, dk * ln2_lo_for_reduction<T>);
+  }
   if (hx >= exp_overflow_word<T>) {
     if (IsNaNValue(x)) return ScalarTraits<T>::NaN;
     if (x > overflow_threshold<T>) return ScalarTraits<T>::Infinity;
@@ -58,14 +77,12 @@ VE_KERNEL T ExpKernel(T x) {
   if (hx < negligible_square_word<T>) return 1 + x;
 
   const auto [k, hi, lo] = ReduceByLn2(x);
-  const T r = hi - lo;
-  const T c = ExpCorrection(r);
-  if (k == 0) return 1 - ((r * c) / (c - 2) - r);
-  const T y = 1 - ((lo - (r * c) / (2 - c)) - hi);
-  if (k >= 2 - exponent_bias<T>) return add_to_exponent(y, k);
-  // A result that may be subnormal is rounded by a multiplication.
-  constexpr int lift = by_type<T>(100, 1000);
-  return add_to_exponent(y, k + lift) * power_of_two<T>(-lift);
+  if (k == 0) {
+    const T r = hi - lo;
+    const T c = ExpCorrection(r);
+    return 1 - ((r * c) / (c - 2) - r);
+  }
+  return ScaledExp(k, hi, lo);
 }
 
 template <class T>
