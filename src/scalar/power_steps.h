@@ -78,12 +78,15 @@ struct Split {
   T hi, lo;
 };
 
-// The bits of a value in an SSE register, and back.
+// The bits of a value in an SSE register, and back. Only the low lane is read: a float is broadcast, one
+// shuffle, where setting the low lane alone would take two instructions.
 template <class T>
 inline __m128i InRegister(T x) {
-  __m128i v;
-  __asm__("" : "=x"(v) : "0"(x));  // x in the low lane; the other lanes are ignored
-  return v;
+  if constexpr (is_float<T>) {
+    return _mm_castps_si128(_mm_set1_ps(x));
+  } else {
+    return _mm_castpd_si128(_mm_set_sd(x));
+  }
 }
 
 template <class T>
