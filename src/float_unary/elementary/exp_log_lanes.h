@@ -5,16 +5,11 @@
 #pragma once
 
 #include "common/packed.h"
+#include "float_unary/elementary/word_lanes.h"
 #include "scalar/exp.h"
 #include "scalar/log.h"
 
 namespace ve {
-
-// The least value whose high word is word: hx < word is |x| < LeastOfHighWord(word), for NaN too false.
-template <class T>
-constexpr T LeastOfHighWord(int32_t word) {
-  return from_high_word<T>(word);
-}
 
 // The signed integer lanes that hold a computed exponent k: int32 lanes 0 and 1 for double, 0 to 3 for
 // float.
@@ -33,26 +28,6 @@ inline Packed<T> AddToExponent(Packed<T> y, Packed<int32_t> k) {
     // sign-extended k.
     const auto wide = AsLanes<uint64_t>(InterleaveLow(k, k));
     return AsLanes<T>(WrappingAdd(AsLanes<uint64_t>(y), ShiftLeft(wide, fraction_bits<T>)));
-  }
-}
-
-// An int32 mask of the lanes of ExponentLanes as a mask of the lanes of T.
-template <class T>
-inline Packed<T> LanesOf(Packed<int32_t> mask) {
-  if constexpr (is_float<T>) {
-    return AsLanes<T>(mask);
-  } else {
-    return AsLanes<T>(InterleaveLow(mask, mask));
-  }
-}
-
-// The high words of the lanes, in the lanes of ExponentLanes.
-template <class T>
-inline Packed<int32_t> HighWordLanes(Packed<T> x) {
-  if constexpr (is_float<T>) {
-    return AsLanes<int32_t>(x);
-  } else {
-    return HighWords(x);
   }
 }
 
