@@ -1,7 +1,7 @@
 // Cos, Sin, Tan and SinCos over arrays of radians: one kernel call per element, or for the contiguous real
 // forms of Cos and Sin the kernel on the lanes of whole vectors, which gives the same bits. A complex element
-// takes the sine and cosine of its real part from one reduction. SinCos writes both results of an element, sine first,
-// each output with its own stride.
+// takes the sine and cosine of its real part from one reduction. SinCos writes both results of an element,
+// sine first, each output with its own stride.
 #include "scalar/circular.h"
 
 #include "float_unary/elementary/circular_lanes.h"

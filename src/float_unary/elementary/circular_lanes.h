@@ -18,10 +18,11 @@ template <class T>
 constexpr T two_over_pi = constant<T>(0x3F22F984, 0x3FE45F306DC9C883);  // 0.6366198, 0.6366197723675814
 // The first part of pi/2, short enough for its product with n to be exact, and what it leaves of pi/2.
 template <class T>
-constexpr T half_pi_first_part = constant<T>(0x3FC90F80, 0x3FF921FB54400000);  // 1.5707855, 1.5707963267341256
+constexpr T half_pi_first_part = constant<T>(0x3FC90F80,
+                                             0x3FF921FB54400000);  // 1.5707855, 1.5707963267341256
 template <class T>
-constexpr T half_pi_first_rest =
-    constant<T>(0x37354443, 0x3DD0B4611A626331);  // 1.0804334e-05, 6.077100506506192e-11
+constexpr T half_pi_first_rest = constant<T>(0x37354443,
+                                             0x3DD0B4611A626331);  // 1.0804334e-05, 6.077100506506192e-11
 
 // Below this high word |x| is within one quadrant of pi/2, n = 1; up to the second the medium reduction runs.
 template <class T>
@@ -94,10 +95,13 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
   const V inRange = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(medium_reduction_word<T> + 1)));
   if (!AllLanes(inRange)) return ApplyToEachLane(x, kernel);
 
-  // n for |x|: 0 up to pi/4, 1 up to 3 pi/4, then |x| * 2/pi rounded half up.
+  // n: 0 up to pi/4, +-1 up to 3 pi/4, then x * 2/pi rounded half away from zero. The kernel reduces |x| and
+  // negates n and both parts for a negative x; rounding to nearest is symmetric, so reducing x by the signed
+  // n gives the same bits. Below pi/4 the parts come out as x and +0, what the kernel's cores take there.
   const V small = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(quarter_pi_word<T> + 1)));
   const V oneQuadrant = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(three_quarters_pi_word<T>)));
-  const W rounded = TruncateToInt32(magnitude * V::Broadcast(two_over_pi<T>) + V::Broadcast(T{0.5}));
+  const V sign = x & V::Broadcast(T{-0.0});
+  const W rounded = TruncateToInt32(x * V::Broadcast(two_over_pi<T>) + (V::Broadcast(T{0.5}) | sign));
   const V quotient = [&] {
     if constexpr (is_float<T>) {
       return ConvertToFloat(rounded);
@@ -105,30 +109,23 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
       return ConvertLowPairToDouble(rounded);
     }
   }();
-  const V fn = AndNot(small, Select(oneQuadrant, V::Broadcast(1), quotient));
-  const V r = magnitude - fn * V::Broadcast(half_pi_first_part<T>);
+  const V fn = AndNot(small, Select(oneQuadrant, V::Broadcast(1) | sign, quotient));
+  const V r = x - fn * V::Broadcast(half_pi_first_part<T>);
   const V w = fn * V::Broadcast(half_pi_first_rest<T>);
-  const V reducedHi = r - w;
-  const V reducedLo = (r - reducedHi) - w;
+  const V hi = r - w;
+  const V lo = (r - hi) - w;
   // The kernel's test of the lost bits, exponent_of(x) - exponent_of(r - w), as |r - w| below a power of two.
   // It takes the second part of pi/2 on fewer lanes (near pi/2 and when n or the high word says cancellation
   // is possible); those lanes are among these.
   const V exponentBits = AsLanes<T>(Packed<Bits<T>>::Broadcast(to_bits(ScalarTraits<T>::Infinity)));
-  const V cancelled = AndNot(small, Less(ClearSign(reducedHi), (magnitude & exponentBits) *
-                                                                   V::Broadcast(power_of_two<T>(-cancelled_bits<T>))));
+  const V hiMagnitude = ClearSign(hi);
+  const V cancelled = AndNot(small, Less(hiMagnitude, (magnitude & exponentBits) *
+                                                          V::Broadcast(power_of_two<T>(-cancelled_bits<T>))));
   if (AnyLane(cancelled)) return ApplyToEachLane(x, kernel);
-
-  // A negative x takes -n and the negated parts.
-  const V sign = x & V::Broadcast(T{-0.0});
-  const V hi = Select(small, x, reducedHi ^ sign);
-  const V lo = AndNot(small, reducedLo ^ sign);
-  const W n = TruncateToInt32(fn);
-  const W negative = Greater(W::Broadcast(0), HighWordLanes(x));
-  const W quadrant = WrappingAdd(Select(negative, WrappingSubtract(W::Broadcast(0), n), n), W::Broadcast(Offset));
+  const W quadrant = WrappingAdd(TruncateToInt32(fn), W::Broadcast(Offset));
 
   const V one = V::Broadcast(1);
   const V half = V::Broadcast(T{0.5});
-  const V hiMagnitude = ClearSign(hi);
   const V negligible = Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(negligible_core_word<T>)));
   const V z = hi * hi;
 
@@ -147,9 +144,9 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
   const V qx = Select(Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(cos_fixed_part_word<T> + 1))),
                       HighPartLanes(hiMagnitude) * V::Broadcast(T{0.25}), V::Broadcast(T{0.28125}));
   const V cosWithPart = (one - qx) - ((halfSquare - qx) - rest);
-  const V cosine = Select(negligible, one,
-                          Select(Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(cos_plain_word<T>))),
-                                 cosPlain, cosWithPart));
+  const V cosine = Select(
+      negligible, one,
+      Select(Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(cos_plain_word<T>))), cosPlain, cosWithPart));
 
   const V odd = LanesOf<T>(Equal(quadrant & W::Broadcast(1), W::Broadcast(1)));
   const V flipped = LanesOf<T>(Equal(quadrant & W::Broadcast(2), W::Broadcast(2)));
