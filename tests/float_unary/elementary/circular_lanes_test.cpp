@@ -69,13 +69,13 @@ TYPED_TEST_SUITE(CircularLanes, Types);
 
 TYPED_TEST(CircularLanes, SinAndCosOfRandomArgumentsHaveTheKernelsBits) {
   using T = TypeParam;
-  const std::vector<T> in = BoundSource<T>(CircularBounds<T>()).Take(is_float<T> ? random_floats : random_doubles);
+  std::vector<T> in = BoundSource<T>(CircularBounds<T>()).Take(is_float<T> ? random_floats : random_doubles);
   for (const size_t first : {0, 1}) {
     std::vector<T> out(in.size() - first);
     const auto n = static_cast<unsigned int>(out.size());
-    Sin<T>(out.data(), const_cast<T*>(in.data()) + first, 1, 1, n);
+    Sin<T>(out.data(), in.data() + first, 1, 1, n);
     EXPECT_TRUE(MatchesKernel(in, out, first, [](T x) { return SinKernel(x); })) << "Sin from " << first;
-    Cos<T>(out.data(), const_cast<T*>(in.data()) + first, 1, 1, n);
+    Cos<T>(out.data(), in.data() + first, 1, 1, n);
     EXPECT_TRUE(MatchesKernel(in, out, first, [](T x) { return CosKernel(x); })) << "Cos from " << first;
   }
 }
