@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/packed.h"
+#include "float_unary/elementary/lane_constants.h"
 #include "float_unary/elementary/word_lanes.h"
 #include "scalar/circular.h"
 #include "scalar/rem_pio2.h"
@@ -82,7 +83,7 @@ constexpr auto cos_core_coefficients = constants<T>(
 template <class T>
 inline Packed<T> HighPartLanes(Packed<T> x) {
   constexpr int dropped_bits = by_type<T>(12, 32);
-  return x & AsLanes<T>(Packed<Bits<T>>::Broadcast(~Bits<T>{0} << dropped_bits));
+  return x & AsLanes<T>(Splat<Bits<T>{~Bits<T>{0} << dropped_bits}>());
 }
 
 // sin(q * pi/2 + x) on every lane for q = n + Offset, with x = n * pi/2 + hi + lo: 0 for the sine, 1 for the
@@ -92,16 +93,16 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
   using V = Packed<T>;
   using W = Packed<int32_t>;
   const V magnitude = ClearSign(x);
-  const V inRange = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(medium_reduction_word<T> + 1)));
+  const V inRange = Less(magnitude, Splat<LeastOfHighWord<T>(medium_reduction_word<T> + 1)>());
   if (!AllLanes(inRange)) return ApplyToEachLane(x, kernel);
 
   // n: 0 up to pi/4, +-1 up to 3 pi/4, then x * 2/pi rounded half away from zero. The kernel reduces |x| and
   // negates n and both parts for a negative x; rounding to nearest is symmetric, so reducing x by the signed
   // n gives the same bits. Below pi/4 the parts come out as x and +0, what the kernel's cores take there.
-  const V small = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(quarter_pi_word<T> + 1)));
-  const V oneQuadrant = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(three_quarters_pi_word<T>)));
-  const V sign = x & V::Broadcast(T{-0.0});
-  const W rounded = TruncateToInt32(x * V::Broadcast(two_over_pi<T>) + (V::Broadcast(T{0.5}) | sign));
+  const V small = Less(magnitude, Splat<LeastOfHighWord<T>(quarter_pi_word<T> + 1)>());
+  const V oneQuadrant = Less(magnitude, Splat<LeastOfHighWord<T>(three_quarters_pi_word<T>)>());
+  const V sign = x & Splat<T{-0.0}>();
+  const W rounded = TruncateToInt32(x * Splat<two_over_pi<T>>() + (Splat<T{0.5}>() | sign));
   const V quotient = [&] {
     if constexpr (is_float<T>) {
       return ConvertToFloat(rounded);
@@ -109,48 +110,47 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
       return ConvertLowPairToDouble(rounded);
     }
   }();
-  const V fn = AndNot(small, Select(oneQuadrant, V::Broadcast(1) | sign, quotient));
-  const V r = x - fn * V::Broadcast(half_pi_first_part<T>);
-  const V w = fn * V::Broadcast(half_pi_first_rest<T>);
+  const V fn = AndNot(small, Select(oneQuadrant, Splat<T{1}>() | sign, quotient));
+  const V r = x - fn * Splat<half_pi_first_part<T>>();
+  const V w = fn * Splat<half_pi_first_rest<T>>();
   const V hi = r - w;
   const V lo = (r - hi) - w;
   // The kernel's test of the lost bits, exponent_of(x) - exponent_of(r - w), as |r - w| below a power of two.
   // It takes the second part of pi/2 on fewer lanes (near pi/2 and when n or the high word says cancellation
   // is possible); those lanes are among these.
-  const V exponentBits = AsLanes<T>(Packed<Bits<T>>::Broadcast(to_bits(ScalarTraits<T>::Infinity)));
+  const V exponentBits = Splat<ScalarTraits<T>::Infinity>();
   const V hiMagnitude = ClearSign(hi);
-  const V cancelled = AndNot(small, Less(hiMagnitude, (magnitude & exponentBits) *
-                                                          V::Broadcast(power_of_two<T>(-cancelled_bits<T>))));
+  const V cancelled = AndNot(
+      small, Less(hiMagnitude, (magnitude & exponentBits) * Splat<power_of_two<T>(-cancelled_bits<T>)>()));
   if (AnyLane(cancelled)) return ApplyToEachLane(x, kernel);
-  const W quadrant = WrappingAdd(TruncateToInt32(fn), W::Broadcast(Offset));
+  const W quadrant = WrappingAdd(TruncateToInt32(fn), Splat<Offset>());
 
-  const V one = V::Broadcast(1);
-  const V half = V::Broadcast(T{0.5});
-  const V negligible = Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(negligible_core_word<T>)));
+  const V one = Splat<T{1}>();
+  const V half = Splat<T{0.5}>();
+  const V negligible = Less(hiMagnitude, Splat<LeastOfHighWord<T>(negligible_core_word<T>)>());
   const V z = hi * hi;
 
   // SinCore: without the tail below pi/4, with it after a reduction.
-  constexpr auto& s = sin_core_coefficients<T>;
   const V v = z * hi;
-  const V sr = Horner<1>(z, s);
-  const V sinPlain = hi + v * (V::Broadcast(s[0]) + z * sr);
-  const V sinWithTail = hi - ((z * (half * lo - v * sr) - lo) - v * V::Broadcast(s[0]));
+  const V sr = HornerOfConstants<sin_core_coefficients<T>, 1>(z);
+  const V sinPlain = hi + v * (Splat<sin_core_coefficients<T>[0]>() + z * sr);
+  const V sinWithTail = hi - ((z * (half * lo - v * sr) - lo) - v * Splat<sin_core_coefficients<T>[0]>());
   const V sine = Select(negligible, hi, Select(small, sinPlain, sinWithTail));
 
   // CosCore.
-  const V rest = z * (z * Horner(z, cos_core_coefficients<T>)) - hi * lo;
+  const V rest = z * (z * HornerOfConstants<cos_core_coefficients<T>>(z)) - hi * lo;
   const V halfSquare = half * z;
   const V cosPlain = one - (halfSquare - rest);
-  const V qx = Select(Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(cos_fixed_part_word<T> + 1))),
-                      HighPartLanes(hiMagnitude) * V::Broadcast(T{0.25}), V::Broadcast(T{0.28125}));
+  const V qx = Select(Less(hiMagnitude, Splat<LeastOfHighWord<T>(cos_fixed_part_word<T> + 1)>()),
+                      HighPartLanes(hiMagnitude) * Splat<T{0.25}>(), Splat<T{0.28125}>());
   const V cosWithPart = (one - qx) - ((halfSquare - qx) - rest);
   const V cosine = Select(
       negligible, one,
-      Select(Less(hiMagnitude, V::Broadcast(LeastOfHighWord<T>(cos_plain_word<T>))), cosPlain, cosWithPart));
+      Select(Less(hiMagnitude, Splat<LeastOfHighWord<T>(cos_plain_word<T>)>()), cosPlain, cosWithPart));
 
-  const V odd = LanesOf<T>(Equal(quadrant & W::Broadcast(1), W::Broadcast(1)));
-  const V flipped = LanesOf<T>(Equal(quadrant & W::Broadcast(2), W::Broadcast(2)));
-  return Select(odd, cosine, sine) ^ (flipped & V::Broadcast(T{-0.0}));
+  const V odd = LanesOf<T>(Equal(quadrant & Splat<int32_t{1}>(), Splat<int32_t{1}>()));
+  const V flipped = LanesOf<T>(Equal(quadrant & Splat<int32_t{2}>(), Splat<int32_t{2}>()));
+  return Select(odd, cosine, sine) ^ (flipped & Splat<T{-0.0}>());
 }
 
 template <class T>
