@@ -13,7 +13,7 @@
 
 namespace ve {
 
-// The constants of the kernels' reduction and cores, bit for bit.
+// The constants of the kernels' reduction and cores, with the kernels' bits.
 
 template <class T>
 constexpr T two_over_pi = constant<T>(0x3F22F984, 0x3FE45F306DC9C883);  // 0.6366198, 0.6366197723675814
@@ -86,8 +86,8 @@ inline Packed<T> HighPartLanes(Packed<T> x) {
   return x & AsLanes<T>(Splat<Bits<T>{~Bits<T>{0} << dropped_bits}>());
 }
 
-// sin(q * pi/2 + x) on every lane for q = n + Offset, with x = n * pi/2 + hi + lo: 0 for the sine, 1 for the
-// cosine. kernel takes the vectors the lanes do not cover.
+// With x = n * pi/2 + hi + lo on every lane, sin(q * pi/2 + hi + lo) for q = n + Offset: Offset 0 gives the
+// sine of x, 1 its cosine. kernel takes the vectors the lanes do not cover.
 template <class T, int32_t Offset, class Kernel>
 inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
   using V = Packed<T>;
