@@ -144,8 +144,8 @@ void RegisterCopySpeed(const std::string& name, SplitForm<T> form) {
   COMPARE(Log10, DomainExitForm, log10, 0.01, 100);
   COMPARE(Log2, DomainExitForm, log2, 0.01, 100);
   COMPARE(Log1p, DomainExitForm, log1p, -0.9, 10);
-  COMPARE(Sin, RealForm, sin, -6, 6);
-  COMPARE(Cos, RealForm, cos, -6, 6);
+  COMPARE(Sin, RealForm, sin, -6, 6, {1 << 10, 1 << 16});
+  COMPARE(Cos, RealForm, cos, -6, 6, {1 << 10, 1 << 16});
   COMPARE(Tan, RealForm, tan, -6, 6);
   RegisterSinCos<float>("SinCos<float>");
   RegisterSinCos<double>("SinCos<double>");

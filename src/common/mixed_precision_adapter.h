@@ -51,6 +51,7 @@ inline C AsComputationType(X x) {
 //   ComplexPacked(aRe, aIm, bRe, bIm, outRe, outIm)   the same, lane by lane
 //   RealOfComplex(aRe, aIm, bRe, bIm)                 -> value
 //   LeavesRealDomain(a, b)                            -> whether Real(a, b) has no real value
+//   LanesLeavingRealDomain(a, b)                      -> the same on vectors, as a mask of lanes
 //
 // The object also takes real operands for a complex result: the complex rule with imaginary parts +0 where
 // there is one, else the real result and +0.
@@ -71,6 +72,9 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
   };
   static constexpr bool HasRealOfComplex = requires(Always<Parts, C>... x) { Rule::RealOfComplex(x...); };
   static constexpr bool HasDomainTest = requires(Always<Operands, C>... x) { Rule::LeavesRealDomain(x...); };
+  static constexpr bool HasPackedDomainTest = requires(Always<Operands, Vector>... v) {
+    Rule::LanesLeavingRealDomain(v...);
+  };
 
   T operator()(Operands... x) const { return static_cast<T>(Rule::Real(AsComputationType<C, Rule>(x)...)); }
 
@@ -106,6 +110,10 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
 
   bool LeavesRealDomain(Operands... x) const requires HasDomainTest {
     return Rule::LeavesRealDomain(AsComputationType<C, Rule>(x)...);
+  }
+
+  Vector LanesLeavingRealDomain(Always<Operands, Vector>... v) const requires HasPackedDomainTest {
+    return Rule::LanesLeavingRealDomain(v...);
   }
 };
 

@@ -26,6 +26,13 @@ concept ComplexPackedRule = std::floating_point<T> && requires(F op, Packed<T> v
   op(out, out, v, v);
 };
 
+// An element object that also tells of a whole vector which lanes leave the real domain: a mask of the lanes
+// where LeavesRealDomain holds.
+template <class F, class T>
+concept PackedDomainTest = std::floating_point<T> && requires(F op, Packed<T> v) {
+  { op.LanesLeavingRealDomain(v) } -> std::same_as<Packed<T>>;
+};
+
 // Whether out meets no input over n contiguous elements, unless it is that input itself: then each vector is
 // read before the same elements are written, and the results are those of the element loop.
 template <class T>
@@ -67,10 +74,15 @@ inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F o
   using Vector = Packed<T>;
   const size_t whole = n - n % Vector::Lanes;
   for (size_t i = 0; i < whole; i += Vector::Lanes) {
-    for (size_t j = 0; j < Vector::Lanes; ++j) {
-      if (op.LeavesRealDomain(in[i + j])) return i;
+    const Vector x = Vector::LoadUnaligned(in + i);
+    if constexpr (PackedDomainTest<F, T>) {
+      if (AnyLane(op.LanesLeavingRealDomain(x))) return i;
+    } else {
+      for (size_t j = 0; j < Vector::Lanes; ++j) {
+        if (op.LeavesRealDomain(in[i + j])) return i;
+      }
     }
-    op(Vector::LoadUnaligned(in + i)).StoreUnaligned(out + i);
+    op(x).StoreUnaligned(out + i);
   }
   return whole;
 }

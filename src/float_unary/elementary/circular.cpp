@@ -1,7 +1,10 @@
-// Cos, Sin, Tan and SinCos over arrays of radians: one kernel call per element. A complex element takes the
-// sine and cosine of its real part from one reduction. SinCos writes both results of an element, sine first,
-// each output with its own stride.
+// Cos, Sin, Tan and SinCos over arrays of radians: one kernel call per element, or for the contiguous real
+// forms of Cos and Sin the kernel on the lanes of whole vectors, which gives the same bits. A complex element
+// takes the sine and cosine of its real part from one reduction. SinCos writes both results of an element,
+// sine first, each output with its own stride.
 #include "scalar/circular.h"
+
+#include "float_unary/elementary/circular_lanes.h"
 #include "float_unary/forms.h"
 #include "scalar/complex_circular.h"
 
@@ -10,11 +13,13 @@ namespace {
 
 struct CosRule {
   static auto Real(auto x) { return CosKernel(x); }
+  static auto RealPacked(auto x) { return CosLanes(x); }
   static void Complex(auto... parts) { ComplexCosKernel(parts...); }
 };
 
 struct SinRule {
   static auto Real(auto x) { return SinKernel(x); }
+  static auto RealPacked(auto x) { return SinLanes(x); }
   static void Complex(auto... parts) { ComplexSinKernel(parts...); }
 };
 

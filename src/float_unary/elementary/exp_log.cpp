@@ -27,6 +27,7 @@ struct Expm1Rule {
 // The logarithm of a negative number is complex.
 struct BelowZero {
   static bool LeavesRealDomain(auto x) { return x < 0; }
+  static auto LanesLeavingRealDomain(auto x) { return Less(x, decltype(x)::Broadcast(0)); }
 };
 
 struct LogRule : BelowZero {

@@ -5,16 +5,12 @@
 #pragma once
 
 #include "common/packed.h"
+#include "float_unary/elementary/lane_constants.h"
+#include "float_unary/elementary/word_lanes.h"
 #include "scalar/exp.h"
 #include "scalar/log.h"
 
 namespace ve {
-
-// The least value whose high word is word: hx < word is |x| < LeastOfHighWord(word), for NaN too false.
-template <class T>
-constexpr T LeastOfHighWord(int32_t word) {
-  return from_high_word<T>(word);
-}
 
 // The signed integer lanes that hold a computed exponent k: int32 lanes 0 and 1 for double, 0 to 3 for
 // float.
@@ -36,31 +32,11 @@ inline Packed<T> AddToExponent(Packed<T> y, Packed<int32_t> k) {
   }
 }
 
-// An int32 mask of the lanes of ExponentLanes as a mask of the lanes of T.
-template <class T>
-inline Packed<T> LanesOf(Packed<int32_t> mask) {
-  if constexpr (is_float<T>) {
-    return AsLanes<T>(mask);
-  } else {
-    return AsLanes<T>(InterleaveLow(mask, mask));
-  }
-}
-
-// The high words of the lanes, in the lanes of ExponentLanes.
-template <class T>
-inline Packed<int32_t> HighWordLanes(Packed<T> x) {
-  if constexpr (is_float<T>) {
-    return AsLanes<int32_t>(x);
-  } else {
-    return HighWords(x);
-  }
-}
-
 // ExpCorrection on every lane.
 template <class T>
 inline Packed<T> ExpCorrectionLanes(Packed<T> r) {
   const Packed<T> t = r * r;
-  return r - t * Horner(t, exp_correction_p<T>);
+  return r - t * HornerOfConstants<exp_correction_p<T>>(t);
 }
 
 // ExpKernel on every lane. The lanes below the overflow word whose k keeps the result normal run here: the
@@ -69,15 +45,15 @@ template <class T>
 inline Packed<T> ExpLanes(Packed<T> x) {
   using V = Packed<T>;
   const V magnitude = ClearSign(x);
-  const V inRange = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(exp_overflow_word<T>)));
-  const V negligible = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(negligible_square_word<T>)));
-  const V withinHalf = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(half_ln2_word<T> + 1)));
-  const V withinThreeHalves = Less(magnitude, V::Broadcast(LeastOfHighWord<T>(three_halves_ln2_word<T>)));
+  const V inRange = Less(magnitude, Splat<LeastOfHighWord<T>(exp_overflow_word<T>)>());
+  const V negligible = Less(magnitude, Splat<LeastOfHighWord<T>(negligible_square_word<T>)>());
+  const V withinHalf = Less(magnitude, Splat<LeastOfHighWord<T>(half_ln2_word<T> + 1)>());
+  const V withinThreeHalves = Less(magnitude, Splat<LeastOfHighWord<T>(three_halves_ln2_word<T>)>());
 
   // k as the kernel's ReduceByLn2 takes it, held as a T: 0, then +-1, then x / ln2 + CopySign(0.5, x)
   // truncated.
-  const V sign = x & V::Broadcast(T{-0.0});
-  const V rounded = x * V::Broadcast(ScalarTraits<T>::InvLn2) + (V::Broadcast(T{0.5}) | sign);
+  const V sign = x & Splat<T{-0.0}>();
+  const V rounded = x * Splat<ScalarTraits<T>::InvLn2>() + (Splat<T{0.5}>() | sign);
   const V quotient = [&] {
     if constexpr (is_float<T>) {
       return ConvertToFloat(TruncateToInt32(rounded));
@@ -85,25 +61,24 @@ inline Packed<T> ExpLanes(Packed<T> x) {
       return ConvertLowPairToDouble(TruncateToInt32(rounded));
     }
   }();
-  const V dk =
-      Select(withinHalf, V::Broadcast(0), Select(withinThreeHalves, V::Broadcast(1) | sign, quotient));
-  const V normalResult = AndNot(Less(dk, V::Broadcast(2 - exponent_bias<T>)), inRange);
+  const V dk = Select(withinHalf, V::Broadcast(0), Select(withinThreeHalves, Splat<T{1}>() | sign, quotient));
+  const V normalResult = AndNot(Less(dk, Splat<static_cast<T>(2 - exponent_bias<T>)>()), inRange);
   if (!AllLanes(normalResult)) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
 
-  const V one = V::Broadcast(1);
-  const V two = V::Broadcast(2);
+  const V one = Splat<T{1}>();
+  const V two = Splat<T{2}>();
   if (!AnyLane(withinHalf)) {
     // k is not 0 in any lane.
-    const V hi = x - dk * V::Broadcast(ln2_hi_for_reduction<T>);
-    const V lo = dk * V::Broadcast(ln2_lo_for_reduction<T>);
+    const V hi = x - dk * Splat<ln2_hi_for_reduction<T>>();
+    const V lo = dk * Splat<ln2_lo_for_reduction<T>>();
     const V r = hi - lo;
     const V c = ExpCorrectionLanes(r);
     const V y = one - ((lo - (r * c) / (two - c)) - hi);
     return AddToExponent(y, ExponentLanes(dk));
   }
 
-  const V hi = Select(withinHalf, x, x - dk * V::Broadcast(ln2_hi_for_reduction<T>));
-  const V lo = Select(withinHalf, V::Broadcast(0), dk * V::Broadcast(ln2_lo_for_reduction<T>));
+  const V hi = Select(withinHalf, x, x - dk * Splat<ln2_hi_for_reduction<T>>());
+  const V lo = Select(withinHalf, V::Broadcast(0), dk * Splat<ln2_lo_for_reduction<T>>());
   const V r = hi - lo;
   const V c = ExpCorrectionLanes(r);
   // k == 0 divides by c - 2, every other k by 2 - c.
@@ -122,21 +97,21 @@ template <class T>
 inline Packed<T> LogLanes(Packed<T> x) {
   using V = Packed<T>;
   using W = Packed<int32_t>;
-  const V plain = LessEqual(V::Broadcast(ScalarTraits<T>::MinNormal), x) &
-                  LessEqual(x, V::Broadcast(ScalarTraits<T>::MaxFinite));
+  const V plain =
+      LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
   const W hx = HighWordLanes(x);
-  const W m = hx & W::Broadcast(word_fraction_mask<T>);
+  const W m = hx & Splat<word_fraction_mask<T>>();
   const W nearOneWord =
-      Greater(W::Broadcast(log_near_one_fraction<T> + 1),
-              WrappingAdd(m, W::Broadcast(log_near_one_fraction<T>)) & W::Broadcast(word_fraction_mask<T>));
+      Greater(Splat<log_near_one_fraction<T> + 1>(),
+              WrappingAdd(m, Splat<log_near_one_fraction<T>>()) & Splat<word_fraction_mask<T>>());
   if (!AllLanes(AndNot(LanesOf<T>(nearOneWord), plain))) {
     return ApplyToEachLane(x, [](T lane) { return LogKernel(lane); });
   }
 
   // k = exponent_of(x) + halved, where the mask halved is -1.
-  const W halved = Greater(m, W::Broadcast(log_halving_fraction<T> - 1));
+  const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
   const W k = WrappingSubtract(
-      WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), W::Broadcast(exponent_bias<T>)), halved);
+      WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), Splat<exponent_bias<T>>()), halved);
   const V dk = [&] {
     if constexpr (is_float<T>) {
       return ConvertToFloat(k);
@@ -145,17 +120,17 @@ inline Packed<T> LogLanes(Packed<T> x) {
     }
   }();
   // WithExponent(x, -halved): the fraction bits of x under the exponent of 0.5 or 1.
-  const V one = V::Broadcast(1);
-  const V exponent = Select(LanesOf<T>(halved), V::Broadcast(T{0.5}), one);
-  const V fractionBits = AsLanes<T>(Packed<Bits<T>>::Broadcast(fraction_mask<T>));
+  const V one = Splat<T{1}>();
+  const V exponent = Select(LanesOf<T>(halved), Splat<T{0.5}>(), one);
+  const V fractionBits = AsLanes<T>(Splat<fraction_mask<T>>());
   const V f = ((x & fractionBits) | exponent) - one;
-  const V kHi = dk * V::Broadcast(ln2_hi_for_exponent<T>);
-  const V kLo = dk * V::Broadcast(ln2_lo_for_exponent<T>);
+  const V kHi = dk * Splat<ln2_hi_for_exponent<T>>();
+  const V kLo = dk * Splat<ln2_lo_for_exponent<T>>();
 
-  const V s = f / (V::Broadcast(2) + f);
+  const V s = f / (Splat<T{2}>() + f);
   const V z = s * s;
   const V w = z * z;
-  const V r = z * Horner<0, 2>(w, lg<T>) + w * Horner<1, 2>(w, lg<T>);
+  const V r = z * HornerOfConstants<lg<T>, 0, 2>(w) + w * HornerOfConstants<lg<T>, 1, 2>(w);
   const V product = s * (f - r);
   V result = kHi - ((product - kLo) - f);
   // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
@@ -163,11 +138,11 @@ inline Packed<T> LogLanes(Packed<T> x) {
   const bool anyKIsZero = AnyLane(kIsZero);
   if (anyKIsZero) result = Select(kIsZero, f - product, result);
   if constexpr (!is_float<T>) {
-    const W halfSquareWord = AndNot(Greater(m, W::Broadcast(half_square_high_fraction)),
-                                    Greater(m, W::Broadcast(half_square_low_fraction - 1)));
+    const W halfSquareWord = AndNot(Greater(m, Splat<half_square_high_fraction>()),
+                                    Greater(m, Splat<half_square_low_fraction - 1>()));
     // Few vectors have such a lane.
     if (!AnyLane(halfSquareWord)) return result;
-    const V halfSquare = V::Broadcast(T{0.5}) * f * f;
+    const V halfSquare = Splat<T{0.5}>() * f * f;
     const V correction = s * (halfSquare + r);
     const V withHalfSquare =
         Select(kIsZero, f - (halfSquare - correction), kHi - ((halfSquare - (correction + kLo)) - f));

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "float_unary/every_float.h"
+#include "float_unary/lane_sources.h"
 #include "scalar/exp.h"
 #include "scalar/log.h"
-#include "support/arguments.h"
 #include "support/rows.h"
 #include "vecore/float_unary.h"
 
@@ -25,32 +25,6 @@ constexpr size_t random_doubles = 1'000'000;
 #else
 constexpr size_t random_doubles = 10'000'000;
 #endif
-
-// Doubles for one function: any bits, the finite range weighted as the other tests weigh it, and values
-// within up to 2^34 units in the last place of a bound (which crosses several high words).
-class DoubleSource {
- public:
-  explicit DoubleSource(std::vector<double> bounds) : bounds_(std::move(bounds)) {}
-
-  double Next() {
-    switch (engine_() % 4) {
-      case 0: return from_bits<double>(engine_());
-      case 1: return finite_.Finite();
-      default: {
-        const double bound = bounds_[engine_() % bounds_.size()];
-        const int width = static_cast<int>(engine_() % 35);
-        const uint64_t offset = engine_() & ((uint64_t{1} << width) - 1);
-        // Unsigned, so that a step past either end wraps around.
-        return from_bits<double>(engine_() % 2 ? to_bits(bound) + offset : to_bits(bound) - offset);
-      }
-    }
-  }
-
- private:
-  std::vector<double> bounds_;
-  std::mt19937_64 engine_{28};
-  Arguments<double> finite_{29};
-};
 
 // Where ExpKernel changes its path: the overflow word and thresholds, k of 0, +-1 and the smallest k with a
 // normal result, the roundings of x / ln2 to k, and the negligible |x|.
@@ -81,24 +55,8 @@ std::vector<double> LogBounds() {
   return bounds;
 }
 
-// The first mismatches of out against kernel(in), element by element, or success.
-template <class T, class Kernel>
-testing::AssertionResult MatchesKernel(const std::vector<T>& in, const std::vector<T>& out, size_t first,
-                                       Kernel kernel) {
-  int shown = 0;
-  auto result = testing::AssertionSuccess();
-  for (size_t i = 0; i < out.size() && shown < 5; ++i) {
-    const T want = kernel(in[first + i]);
-    if (to_bits(out[i]) == to_bits(want)) continue;
-    if (shown++ == 0) result = testing::AssertionFailure();
-    result << "element " << first + i << " of " << Describe(in[first + i]) << ": got " << Describe(out[i])
-           << ", want " << Describe(want) << "\n";
-  }
-  return result;
-}
-
 TEST(ExpLogLanes, ExpOfRandomDoublesHasTheKernelsBits) {
-  DoubleSource source(ExpBounds());
+  BoundSource<double> source(ExpBounds());
   std::vector<double> in(random_doubles);
   for (double& x : in) x = source.Next();
   for (const size_t first : {0, 1}) {
@@ -110,7 +68,7 @@ TEST(ExpLogLanes, ExpOfRandomDoublesHasTheKernelsBits) {
 
 // Positive values, -0 and NaNs of either sign: the real form passes them all.
 TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
-  DoubleSource source(LogBounds());
+  BoundSource<double> source(LogBounds());
   std::vector<double> in(random_doubles);
   for (double& x : in) {
     x = source.Next();

@@ -1,0 +1,38 @@
+// Constants in every lane, read as one 16-byte operand. GCC builds a vector of one repeated constant from an
+// 8- or 4-byte load and a shuffle, two instructions on the floating-point ports where the arithmetic could
+// take the constant as its memory operand; a pointer the compiler cannot follow keeps the 16-byte load.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "common/packed.h"
+
+namespace ve {
+
+template <auto Value>
+alignas(16) __attribute__((visibility("hidden"))) inline constexpr auto repeated_constant = [] {
+  std::array<decltype(Value), 16 / sizeof(Value)> lanes{};
+  lanes.fill(Value);
+  return lanes;
+}();
+
+// Value in every lane of a vector.
+template <auto Value>
+inline Packed<decltype(Value)> Splat() {
+  const auto* lanes = repeated_constant<Value>.data();
+  __asm__("" : "+r"(lanes));
+  return Packed<decltype(Value)>::Load(lanes);
+}
+
+// Horner of common/packed.h on constants that Splat reads: c[First] + x * (c[First + Step] + x * (...)).
+template <const auto& c, size_t First = 0, size_t Step = 1, class T>
+inline Packed<T> HornerOfConstants(Packed<T> x) {
+  if constexpr (First + Step >= c.size()) {
+    return Splat<c[First]>();
+  } else {
+    return Splat<c[First]>() + x * HornerOfConstants<c, First + Step, Step>(x);
+  }
+}
+
+}  // namespace ve
