@@ -6,15 +6,20 @@
 // - int8, int16: an exponent array goes to the checked element loop; a broadcast exponent is tested once,
 //   then the SSE2 skeleton runs IntPowerLanes over every layout of a and out.
 // - uint8, uint16: the SSE2 skeleton for every layout, exponent arrays included; nothing can throw.
-// - int32: the checked element loop, or the test of a broadcast exponent and the plain loop.
+// - int32 and int64: the checked element loop, or the test of a broadcast exponent and the plain loop.
 // - uint32: the element loop, with the checked object for an exponent array and the plain one otherwise
 //   (both give the same values and never throw).
+// - uint64: the element loop with the plain object.
+// The 64-bit rules are exact in 64-bit integer arithmetic, also with a double exponent; only a double base
+// is raised in double.
 // With a double operand: a broadcast double that is a value of T (IsIntegerOfType) is converted once and the
 // same-type form runs; everything else runs the mixed element loop, which tests each exponent before it
-// writes that element.
+// writes that element. So a broadcast whole base of 64 bits gets the exact power, and the same base in an
+// array the power in double, rounded.
 #include "int_rules/lanes/power.h"
 #include "common/binary_element_loop.h"
 #include "common/simd_kernels.h"
+#include "common/type_combinations.h"
 #include "int_rules/conversions.h"
 #include "int_rules/double_tests.h"
 #include "int_rules/power.h"
@@ -33,7 +38,8 @@ void IntVectorPowerKernel(T* out, A* a, B* b, unsigned int os, unsigned int as, 
   BinaryElementLoop(out, a, b, os, as, bs, n, op);
 }
 
-// A signed exponent is tested once, here, when it is broadcast.
+// A signed T with a broadcast exponent that has passed its test: the lanes for 8 and 16 bits, the plain loop
+// for 32 and 64 bits; no element tests the exponent again.
 template <class T>
 void PowerOfBroadcastExponent(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int n) {
   if constexpr (SmallLane<T>) {
@@ -89,11 +95,6 @@ void IntVectorPower(T* out, double* a, T* b, unsigned int os, unsigned int as, u
   template void Name<T>(T*, T*, double*, unsigned int, unsigned int, unsigned int, unsigned int); \
   template void Name<T>(T*, double*, T*, unsigned int, unsigned int, unsigned int, unsigned int)
 
-VE_INSTANTIATE_POWER_FORMS(signed char, IntVectorPower);
-VE_INSTANTIATE_POWER_FORMS(unsigned char, IntVectorPower);
-VE_INSTANTIATE_POWER_FORMS(short, IntVectorPower);
-VE_INSTANTIATE_POWER_FORMS(unsigned short, IntVectorPower);
-VE_INSTANTIATE_POWER_FORMS(int, IntVectorPower);
-VE_INSTANTIATE_POWER_FORMS(unsigned int, IntVectorPower);
+VE_INTEGER_TYPES(VE_INSTANTIATE_POWER_FORMS, VE_SEMICOLON, IntVectorPower);
 
 }  // namespace ve

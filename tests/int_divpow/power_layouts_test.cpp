@@ -67,12 +67,15 @@ void ExpectPowerInEveryLayout(const std::string& form,
 
 template <class T>
 class PowerLayouts : public testing::Test {};
-using NarrowTypes = testing::Types<int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t>;
-TYPED_TEST_SUITE(PowerLayouts, NarrowTypes, IntegerTypeNames);
+TYPED_TEST_SUITE(PowerLayouts, IntegerTypes, IntegerTypeNames);
 
 // The unsigned 8- and 16-bit types run the SSE2 skeleton in every layout, which takes any byte address; the
 // signed ones run it for a broadcast exponent only, and the element loop, which wants addresses on the
-// element size, for exponent arrays.
+// element size, for exponent arrays. The 32- and 64-bit types run the element loop.
+//
+// A broadcast 64-bit base that is a value of the type takes the exact rule, an array the double rule; they
+// differ only between 2^53 and the limits. The harness's whole bases are 0, +-1 and 3, and its exponents
+// random 64-bit values or the limits of the type, so their powers are 0, +-1 or saturated in both rules.
 template <class T>
 constexpr LayoutCoverage power_coverage = std::is_unsigned_v<T> && sizeof(T) <= 2 ? skeleton_coverage<T>
                                                                                   : element_loop_coverage;

@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "int_rules/errors.h"
@@ -92,6 +93,41 @@ void ExpectExponentArrays(const std::vector<T>& a, const std::vector<T>& b) {
   }
 }
 
+// Every base broadcast over the exponents.
+template <class T>
+void ExpectBroadcastBases(const std::vector<T>& bases, const std::vector<T>& exponents) {
+  const auto n = static_cast<unsigned int>(exponents.size());
+  for (const Path& path : paths) {
+    PlacedArray<T> y(n, 1, 0), out(n, path.outStride, path.outShift * sizeof(T));
+    for (size_t i = 0; i < n; ++i) y.Set(i, exponents[i]);
+    FirstMismatches mismatches(Named<T>(std::string(", a broadcast base, ") + path.name));
+    for (const T a : bases) {
+      PlacedArray<T> x(1, 1, 0);
+      x.Set(0, a);
+      IntVectorPower<T>(out.data(), x.data(), y.data(), path.outStride, 0, 1, n);
+      for (size_t i = 0; i < n; ++i) {
+        mismatches.Expect(out.Get(i * path.outStride), ExactPowerOf(a, exponents[i]), a, exponents[i]);
+      }
+    }
+  }
+}
+
+// The three: each exponent broadcast over the bases, each base over the exponents, and every base against
+// every exponent in two arrays, both changing from lane to lane.
+template <class T>
+void ExpectEveryPairOnEveryPath(const std::vector<T>& bases, const std::vector<T>& exponents) {
+  ExpectBroadcastExponents(bases, exponents);
+  ExpectBroadcastBases(bases, exponents);
+  std::vector<T> a, b;
+  for (size_t j = 0; j < exponents.size(); ++j) {
+    for (size_t i = 0; i < bases.size(); ++i) {
+      a.push_back(bases[i]);
+      b.push_back(exponents[(i + j) % exponents.size()]);
+    }
+  }
+  ExpectExponentArrays(a, b);
+}
+
 // 8 bits: every exponent >= 0 of the type. 16 bits: where the four lane steps end (15, 16, 17), large ones
 // of either parity, MAX. 32 bits: 0 to 40, where the exact powers of small bases leave the type, and the
 // non-negative edges.
@@ -137,17 +173,131 @@ TYPED_TEST_SUITE(PowerValues, NarrowTypes, IntegerTypeNames);
 
 TYPED_TEST(PowerValues, FollowTheExactPowerOnEveryPath) {
   using T = TypeParam;
-  const std::vector<T> bases = BasesOf<T>(), exponents = ExponentsOf<T>();
-  ExpectBroadcastExponents(bases, exponents);
-  // Every base against every exponent, both changing from lane to lane.
-  std::vector<T> a, b;
-  for (size_t j = 0; j < exponents.size(); ++j) {
-    for (size_t i = 0; i < bases.size(); ++i) {
-      a.push_back(bases[i]);
-      b.push_back(exponents[(i + j) % exponents.size()]);
+  ExpectEveryPairOnEveryPath(BasesOf<T>(), ExponentsOf<T>());
+}
+
+// ---- 64 bits: the exact rule where it meets saturation
+
+using WideTypes = testing::Types<long long, unsigned long long>;
+
+template <class T>
+class WidePowerValues : public testing::Test {};
+TYPED_TEST_SUITE(WidePowerValues, WideTypes, IntegerTypeNames);
+
+// The largest r with r^k <= limit, for k >= 2, by bisection on the reference; 2^64 - 1 is no power, so
+// below it the reference's saturated value means beyond.
+uint64 Root(int k, uint64 limit) {
+  const auto fits = [&](uint64 r) {
+    const uint64 p = ExactPower<uint64>(r, static_cast<uint64>(k));
+    return p != uint64_max && p <= limit;
+  };
+  uint64 low = 1, high = uint64{1} << 32;  // fits(low), not fits(high)
+  while (high - low > 1) {
+    const uint64 middle = low + (high - low) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+// Bases -70 to 70 with the exponents 0 to 130; for each k from 2 to 64 the k-th roots of 2^63 and of 2^64 and
+// their neighbours, of both signs, with k - 1, k and k + 1; the limits, 0 and +-1 with small exponents and
+// with 2^62, 2^63 - 1 (uint64: also 2^63 and 2^64 - 1).
+TYPED_TEST(WidePowerValues, ExactWhereItMeetsSaturation) {
+  using T = TypeParam;
+  constexpr bool is_signed = std::is_signed_v<T>;
+  std::vector<T> small, smallExponents;
+  for (int x = is_signed ? -70 : 0; x <= 70; ++x) small.push_back(static_cast<T>(x));
+  for (int e = 0; e <= 130; ++e) smallExponents.push_back(static_cast<T>(e));
+  ExpectEveryPairOnEveryPath(small, smallExponents);
+  for (int k = 2; k <= 64; ++k) {
+    std::vector<T> roots;
+    for (const uint64 limit : {uint64{1} << 63, uint64_max}) {
+      const uint64 r = Root(k, limit);
+      for (const uint64 near : {r - 1, r, r + 1, r + 2}) {
+        roots.push_back(static_cast<T>(near));
+        if (is_signed) roots.push_back(static_cast<T>(0 - near));
+      }
+    }
+    ExpectEveryPairOnEveryPath(roots, {static_cast<T>(k - 1), static_cast<T>(k), static_cast<T>(k + 1)});
+  }
+  using Limits = IntegerLimits<T>;
+  std::vector<T> exponents = {0, 1, 2, 3, T{1} << 62, static_cast<T>(int64_max)};
+  if constexpr (!is_signed) exponents.insert(exponents.end(), {T{1} << 63, Limits::Max});
+  ExpectEveryPairOnEveryPath({Limits::Min, static_cast<T>(Limits::Min + 1), Limits::Max,
+                              static_cast<T>(Limits::Max - 1), static_cast<T>(-1), 0, 1, 2, 3, static_cast<T>(-2)},
+                             exponents);
+}
+
+// A double base: square-and-multiply in double, then RoundToInt, which is exact. A broadcast base that is a
+// value of the type runs the exact rule instead, which differs once the power passes 2^53.
+struct WideDoubleBaseRow {
+  Type type;
+  double a;
+  long long e;  // the bits of the type, as the other tables
+  long long fromArray, fromBroadcast;
+  const char* note = "";
+};
+
+// clang-format off
+const std::vector<WideDoubleBaseRow> wide_double_base_rows = {
+    {Type::I64, 0.3, 3, 0, 0}, {Type::I64, 0.5, 1, 1, 1, "a half away from zero"}, {Type::I64, 0.5, 2, 0, 0},
+    {Type::I64, 2.5, 2, 6, 6, "6.25"}, {Type::I64, -2.5, 3, -16, -16, "-15.625"}, {Type::I64, 2.5, 3, 16, 16},
+    {Type::I64, -2.5, 2, 6, 6}, {Type::I64, 0.0, 0, 1, 1}, {Type::I64, 0.0, 3, 0, 0}, {Type::I64, -0.0, 0, 1, 1},
+    {Type::I64, -0.0, 1, 0, 0}, {Type::I64, -0.0, 3, 0, 0}, {Type::I64, nan, 0, 0, 0, "NaN gives 0, also to the 0"},
+    {Type::I64, nan, 5, 0, 0}, {Type::I64, inf, 0, 1, 1}, {Type::I64, inf, 1, int64_max, int64_max},
+    {Type::I64, -inf, 3, int64_min, int64_min}, {Type::I64, -inf, 2, int64_max, int64_max},
+    {Type::I64, 1e10, 1, 10000000000, 10000000000}, {Type::I64, -1e10, 1, -10000000000, -10000000000},
+    {Type::I64, 1e10, 2, int64_max, int64_max}, {Type::I64, -1e10, 2, int64_max, int64_max},
+    {Type::I64, -1e10, 3, int64_min, int64_min},
+    {Type::I64, 3.0, 39, 4052555153018976256, 4052555153018976267, "the double rule rounds above 2^53"},
+    {Type::I64, -3.0, 39, -4052555153018976256, -4052555153018976267}, {Type::I64, 3.0, 40, int64_max, int64_max},
+    {Type::I64, 3.0, 63, int64_max, int64_max}, {Type::I64, 3.0, 64, int64_max, int64_max},
+    {Type::I64, 3037000499.0, 2, 9223372030926248960, 9223372030926249001},
+    {Type::I64, 0x1p52 + 1, 1, 4503599627370497, 4503599627370497, "RoundToInt is exact"},
+    {Type::I64, 2.0, 62, 0x4000000000000000, 0x4000000000000000}, {Type::I64, 2.0, 63, int64_max, int64_max},
+    {Type::I64, -2.0, 63, int64_min, int64_min}, {Type::I64, -1.0, int64_max, -1, -1, "all 63 bits"},
+    {Type::I64, 1.0, int64_max, 1, 1}, {Type::I64, 0x1p63, 1, int64_max, int64_max, "2^63, no value of int64"},
+    {Type::I64, -0x1p63, 1, int64_min, int64_min}, {Type::I64, 0x1p63 - 1024, 1, 0x7FFFFFFFFFFFFC00, 0x7FFFFFFFFFFFFC00},
+    {Type::U64, 0.3, 3, 0, 0}, {Type::U64, 2.5, 2, 6, 6}, {Type::U64, -2.5, 3, 0, 0}, {Type::U64, 0.5, 1, 1, 1},
+    {Type::U64, -3.0, 2, 9, 9, "no value of uint64: the double rule either way"}, {Type::U64, -3.0, 3, 0, 0},
+    {Type::U64, 3.0, 39, 4052555153018976256, 4052555153018976267},
+    {Type::U64, 3.0, 40, -6289078614652622848, -6289078614652622815, "12157665459056928768 and ...801"},
+    {Type::U64, 3.0, 41, -1, -1}, {Type::U64, 3.0, 63, -1, -1}, {Type::U64, 3.0, 64, -1, -1},
+    {Type::U64, 2.0, 63, int64_min, int64_min, "2^63"}, {Type::U64, 2.0, 64, -1, -1},
+    {Type::U64, 2.0, -1, -1, -1, "all 64 bits"}, {Type::U64, -1.0, -1, 0, 0, "-1 clamps to 0"},
+    {Type::U64, 1e10, 2, -1, -1}, {Type::U64, -1e10, 3, 0, 0}, {Type::U64, inf, 1, -1, -1},
+    {Type::U64, -inf, 2, -1, -1}, {Type::U64, nan, 0, 0, 0}, {Type::U64, 0.0, 0, 1, 1}, {Type::U64, -0.0, 0, 1, 1},
+    {Type::U64, 0x1p64, 1, -1, -1}, {Type::U64, 0x1p64 - 2048, 1, -2048, -2048},
+    {Type::U64, 0x1p52 + 1, 1, 4503599627370497, 4503599627370497},
+};
+// clang-format on
+
+// The base in an array (unit stride and strided, the exponent in an array or broadcast), and broadcast.
+template <class T>
+void ExpectWideDoubleBaseRow(const WideDoubleBaseRow& row) {
+  struct Case {
+    unsigned int os, as, bs;
+  };
+  constexpr unsigned int n = 9;
+  for (const Case c : {Case{1, 1, 1}, Case{2, 3, 1}, Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 0, 0}, Case{2, 0, 3}}) {
+    std::vector<double> a(n * 3, row.a);
+    std::vector<T> b(n * 3, static_cast<T>(row.e)), out(n * 2, 7);
+    IntVectorPower<T>(out.data(), a.data(), b.data(), c.os, c.as, c.bs, n);
+    const auto want = static_cast<T>(c.as == 0 ? row.fromBroadcast : row.fromArray);
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(out[i * c.os], want) << Named<T>("(") << Describe(row.a) << ", " << DescribeValue(static_cast<T>(row.e))
+                                     << "), strides " << c.os << " " << c.as << " " << c.bs << ", element " << i
+                                     << " is " << DescribeValue(out[i * c.os]) << " " << row.note;
     }
   }
-  ExpectExponentArrays(a, b);
+}
+
+TEST(WidePowerWithADoubleBase, RoundsThePowerInDoubleUnlessTheBaseIsABroadcastValueOfTheType) {
+  for (const WideDoubleBaseRow& row : wide_double_base_rows) {
+    WithType(row.type, [&row]<class T>() {
+      if constexpr (is_64_bit<T>) ExpectWideDoubleBaseRow<T>(row);
+    });
+  }
 }
 
 // ---- The edge cases of the rules, each on every path
@@ -191,6 +341,26 @@ const std::vector<SameTypeRow> same_type_rows = {
     {Type::U32, 2, 4294967295LL, 4294967295LL, "after 32 rounds"}, {Type::U32, 3, 20, 3486784401LL},
     {Type::U32, 3, 21, 4294967295LL}, {Type::U32, 0, 4294967295LL, 0}, {Type::U32, 1, 4294967295LL, 1},
     {Type::U32, 0, 0, 1},
+    {Type::I64, 0, 0, 1, "0^0"}, {Type::I64, 0, 5, 0}, {Type::I64, 1, int64_max, 1}, {Type::I64, 7, 0, 1},
+    {Type::I64, -1, 0x4000000000000000, 1}, {Type::I64, -1, int64_max, -1}, {Type::I64, 2, 62, 0x4000000000000000},
+    {Type::I64, 2, 63, int64_max}, {Type::I64, -2, 63, int64_min, "exactly MIN"}, {Type::I64, -2, 64, int64_max},
+    {Type::I64, 3, 39, 4052555153018976267, "exact, where a double would round"}, {Type::I64, 3, 40, int64_max},
+    {Type::I64, -3, 39, -4052555153018976267}, {Type::I64, 10, 18, 1000000000000000000},
+    {Type::I64, 10, 19, int64_max}, {Type::I64, int64_min, 0, 1}, {Type::I64, int64_min, 1, int64_min},
+    {Type::I64, int64_min, 2, int64_max}, {Type::I64, int64_min, 3, int64_min}, {Type::I64, int64_max, 1, int64_max},
+    {Type::I64, int64_max, 2, int64_max}, {Type::I64, -int64_max, 3, int64_min},
+    {Type::I64, 3037000499, 2, 9223372030926249001, "the largest square below 2^63"},
+    {Type::I64, -3037000500, 2, int64_max, "the next"}, {Type::I64, -3037000499, 3, int64_min},
+    {Type::I64, 2097151, 3, 9223358842721533951}, {Type::I64, 2097152, 3, int64_max, "2^63"},
+    {Type::I64, -2097152, 3, int64_min, "-2^63, exact"}, {Type::I64, 0x100000000, 2, int64_max, "a square of 2^32"},
+    {Type::I64, -4294967295LL, 2, int64_max}, {Type::I64, 2, int64_max, int64_max}, {Type::I64, -2, int64_max, int64_min},
+    {Type::U64, 0, 0, 1}, {Type::U64, 0, -1, 0, "exponent 2^64 - 1"}, {Type::U64, 1, -1, 1},
+    {Type::U64, 2, -1, -1, "2^(2^64 - 1) gives MAX"}, {Type::U64, 2, 63, int64_min, "2^63: no limit at 2^63"},
+    {Type::U64, 2, 64, -1}, {Type::U64, 3, 40, -6289078614652622815, "12157665459056928801, exact"},
+    {Type::U64, 3, 41, -1}, {Type::U64, 10, 19, -8446744073709551616, "10^19"}, {Type::U64, 10, 20, -1},
+    {Type::U64, 0xFFFFFFFF, 2, -8589934591, "18446744065119617025, the largest square"},
+    {Type::U64, 0x100000000, 2, -1}, {Type::U64, 2642245, 3, -19889396695491, "the largest cube"},
+    {Type::U64, 2642246, 3, -1}, {Type::U64, -1, 1, -1}, {Type::U64, -1, 2, -1}, {Type::U64, int64_min, 2, -1},
 };
 // clang-format on
 
@@ -202,10 +372,8 @@ void SameTypeForm(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned
 TEST(PowerEdgeCases, SameTypeOnEveryPath) {
   for (const SameTypeRow& row : same_type_rows) {
     WithType(row.type, [&row]<class T>() {
-      if constexpr (!is_64_bit<T>) {
-        ExpectOneCaseOnEveryPath<T>(Named<T>(""), SameTypeForm<T>, static_cast<T>(row.a), static_cast<T>(row.e),
-                                    static_cast<T>(row.want), row.note);
-      }
+      ExpectOneCaseOnEveryPath<T>(Named<T>(""), SameTypeForm<T>, static_cast<T>(row.a), static_cast<T>(row.e),
+                                  static_cast<T>(row.want), row.note);
     });
   }
 }
@@ -255,7 +423,7 @@ const std::vector<DoubleBaseRow> double_base_rows = {
     {nan, 0, 0, "a NaN base gives 0 even for the exponent 0"}, {nan, 1, 0}, {nan, 3, 0},
     {inf, 0, 1}, {inf, 1, beyond}, {inf, 2, beyond}, {-inf, 3, -beyond}, {-inf, 2, beyond}, {-inf, 0, 1},
     {0.0, 0, 1}, {0.0, 3, 0}, {-0.0, 0, 1}, {-0.0, 1, 0}, {-0.0, 3, 0},
-    {1e10, 1, beyond}, {-1e10, 1, -beyond}, {1e10, 2, beyond}, {-1e10, 3, -beyond}, {-1e10, 2, beyond},
+    {1e10, 1, 1e10}, {-1e10, 1, -1e10}, {1e10, 2, 1e20}, {-1e10, 3, -1e30}, {-1e10, 2, 1e20},
     {1e-10, 3, 0}, {2.0, 7, 128}, {-2.0, 7, -128}, {-3.0, 2, 9}, {-3.0, 3, -27}, {1.0, 127, 1}, {-1.0, 127, -1},
     {127.49999999999999, 1, 127}, {127.5, 1, 128}, {-128.5, 1, -129}, {2147483647.5, 1, 2147483648.0},
 };
@@ -263,7 +431,7 @@ const std::vector<DoubleBaseRow> double_base_rows = {
 
 template <class T>
 bool Holds(long long x) {
-  return x >= static_cast<long long>(IntegerLimits<T>::Min) && x <= static_cast<long long>(IntegerLimits<T>::Max);
+  return std::in_range<T>(x);
 }
 
 template <class T>
@@ -280,7 +448,7 @@ void DoubleBaseForm(T* out, double* a, T* b, unsigned int os, unsigned int as, u
 
 template <class T>
 class PowerWithADouble : public testing::Test {};
-TYPED_TEST_SUITE(PowerWithADouble, NarrowTypes, IntegerTypeNames);
+TYPED_TEST_SUITE(PowerWithADouble, IntegerTypes, IntegerTypeNames);
 
 // On every path: a broadcast double of the type runs the same-type form, the others the mixed loop.
 TYPED_TEST(PowerWithADouble, EdgeCasesOnEveryPath) {
@@ -297,22 +465,14 @@ TYPED_TEST(PowerWithADouble, EdgeCasesOnEveryPath) {
   }
 }
 
-// What a double exponent that passes the test gives: below 2^64 the exact power, beyond it (even) 0, 1 or
-// MAX by the base, and for +Inf 0 where the power of 0, 1 or -1 is 0 or NaN.
-template <class T>
-T DoubleExponentReference(T a, double e) {
-  const bool unit = a == 1 || (std::is_signed_v<T> && a == static_cast<T>(-1));
-  if (e == inf) return a == 0 || unit ? T{0} : IntegerLimits<T>::Max;
-  if (e >= 0x1p64) return ExactPower(a, uint64{0} - 2);  // an even count past every overflow
-  return ExactPower(a, static_cast<uint64>(e));
-}
-
-// Whole exponents inside the type and just outside it, the 32-bit edges, 2^53, huge and infinite ones.
+// Whole exponents inside the type and just outside it, the 32-bit edges, 2^53, the largest doubles below 2^63
+// and 2^64, huge and infinite ones.
 template <class T>
 std::vector<double> DoubleExponentsOf() {
   const double max = IntegerLimits<T>::Max;
-  return {0.0, -0.0, 1, 2, 3, 7, 8, 15, 16, 17, max - 1, max, max + 1, max + 2, 0x1p31 - 1, 0x1p31, 0x1p31 + 1,
-          0x1p32 - 1, 0x1p32, 0x1p32 + 1, 0x1p53, 0x1p63, 0x1p64, 0x1p70 + 0x1p18, 1e300, inf};
+  return {0.0, -0.0, 1, 2, 3, 7, 8, 15, 16, 17, 62, 63, 64, max - 1, max, max + 1, max + 2, 0x1p31 - 1, 0x1p31,
+          0x1p31 + 1, 0x1p32 - 1, 0x1p32, 0x1p32 + 1, 0x1p53 - 1, 0x1p53, 0x1p62, 0x1p63 - 1024, 0x1p63,
+          0x1p64 - 2048, 0x1p64, 0x1p70 + 0x1p18, 1e300, inf};
 }
 
 // Every exponent broadcast (the same-type form for those of the type, the mixed loop for the others) and in
@@ -345,9 +505,13 @@ TYPED_TEST(PowerWithADouble, ExponentsBroadcastAndInArrays) {
   for (size_t i = 0; i < a.size(); ++i) array.Expect(out[i], DoubleExponentReference(a[i], b[i]), a[i], b[i]);
 }
 
+template <class T>
+class NarrowPowerWithADouble : public testing::Test {};
+TYPED_TEST_SUITE(NarrowPowerWithADouble, NarrowTypes, IntegerTypeNames);
+
 // A broadcast double base that is a value of the type runs the same-type form; in an array the same value
 // takes the power kernel. For 8 to 32 bits both are exact, so they agree on every double of the table.
-TYPED_TEST(PowerWithADouble, BroadcastBasesGiveWhatArraysGive) {
+TYPED_TEST(NarrowPowerWithADouble, BroadcastBasesGiveWhatArraysGive) {
   using T = TypeParam;
   std::vector<T> exponents;
   for (int e = 0; e <= 40; ++e) exponents.push_back(static_cast<T>(e));

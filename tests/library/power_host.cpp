@@ -149,6 +149,8 @@ int main() {
   ExpectEveryForm<unsigned short>("unsigned short");
   ExpectEveryForm<int>("int");
   ExpectEveryForm<unsigned int>("unsigned int");
+  ExpectEveryForm<long long>("long long");
+  ExpectEveryForm<unsigned long long>("unsigned long long");
   std::printf("%s\n", failures ? "FAILED" : "ok");
   return failures != 0;
 }
