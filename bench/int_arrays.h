@@ -30,6 +30,13 @@ template <class T, class Rule>
   for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], x.b[i]);
 }
 
+// The second operand broadcast: its element 0 for every element.
+template <class T, class Rule>
+[[gnu::noipa]] void BroadcastRuleLoop(Arrays<T>& x) {
+  const T b = x.b[0];
+  for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], b);
+}
+
 template <class T, class Rule>
 [[gnu::noipa]] void BroadcastDoubleRuleLoop(Arrays<T>& x, double b) {
   for (size_t i = 0; i < x.n; ++i) x.out[i] = Rule{}(x.a[i], b);

@@ -12,6 +12,7 @@
 #include "vecore/float_unary.h"
 #include "vecore/int_arith.h"
 #include "vecore/int_divpow.h"
+#include "vecore/int_power.h"
 #include "vecore/int_rules.h"
 #endif
 

@@ -2,10 +2,12 @@
 //
 // Two 8- to 32-bit integers: square-and-multiply in double. Every product that a result inside the type needs
 // is an integer below 2^53, so such results are exact and the others saturate: the exact power clamped. Two
-// 64-bit integers: the same steps on the magnitude in 64-bit integers, stopping at the first overflow, then
-// the sign. An integer base with a double exponent: the power kernel, truncated, for 8 to 32 bits; the exact
-// power with the exponent as an integer for 64 bits. A double base with an integer exponent: the power
-// kernel for 8 to 32 bits, square-and-multiply in double for 64 bits, then RoundToInt.
+// 64-bit integers: the small and the saturating cases first, then the same steps on the magnitude in 64-bit
+// integers from 32 x 32-bit products (32-bit x86 has no wider multiplication), at most six rounds, leaving
+// at the first product or square that cannot fit; then the sign. An integer base with a double exponent: the
+// power kernel, truncated, for 8 to 32 bits; the exact power with the exponent as an integer for 64 bits. A
+// double base with an integer exponent: the power kernel for 8 to 32 bits, square-and-multiply in double for
+// 64 bits, then RoundToInt.
 //
 // Exponents: a negative one of a signed type, and a double one that is negative, NaN or not a whole number,
 // throw scalarPowerError before anything else is looked at; +Inf and -0.0 pass. 0^0 is 1.
@@ -40,30 +42,50 @@ inline double PowerBySquaring(double x, uint64 k) {
   }
 }
 
-// m^k exact, or 2^64 - 1 when it is larger: with no square factor, 2^64 - 1 is no power of k >= 2. 0^0 = 1.
-inline uint64 SaturatingPower(uint64 m, uint64 k) {
+// r * x for r < 2^32, from the two 32 x 32-bit products of r with the halves of x: false when it is 2^64 or
+// more.
+inline bool ProductBelowTwoTo64(uint64 r, uint64 x, uint64* product) {
+  const uint64 low = uint64{static_cast<uint32_t>(r)} * static_cast<uint32_t>(x);
+  const uint64 high = uint64{static_cast<uint32_t>(r)} * static_cast<uint32_t>(x >> 32);
+  if (high >> 32 != 0) return false;
+  *product = low + (high << 32);
+  return *product >= low;  // no carry out of bit 63
+}
+
+// m^k for m >= 2 and 2 <= k < 64, or 2^64 - 1 when it is larger: with no square factor, 2^64 - 1 is no power
+// of k >= 2. Square-and-multiply from the lowest bit of k, at most six rounds. Each round leaves as soon as
+// the power can no longer fit: a factor still to come is a power of m beyond all taken so far, so it exceeds
+// r, and r >= 2^32 makes their product 2^64 or more; a square still needed of x >= 2^32 is 2^64 or more.
+inline uint64 SaturatingPowerSteps(uint64 m, uint64 k) {
   constexpr uint64 saturated = IntegerLimits<uint64>::Max;
-  if (k == 0 || m == 1) return 1;
-  if (m == 0 || k == 1) return m;
-  if (k >= 64) return saturated;  // m >= 2
-  uint64 r = 1;
+  uint64 r = 1, x = m;
   for (;;) {
     if (k & 1) {
-      const WideProduct product = MultiplyWide(r, m);
-      if (product.high != 0) return saturated;
-      r = product.low;
+      if (r >> 32 != 0 || !ProductBelowTwoTo64(r, x, &r)) return saturated;
     }
     k >>= 1;
     if (k == 0) return r;
-    if (m >> 32 != 0) return saturated;  // a bit left multiplies by its square, which does not fit
-    m *= m;
+    if (x >> 32 != 0) return saturated;
+    x = uint64{static_cast<uint32_t>(x)} * static_cast<uint32_t>(x);
   }
 }
 
-// a^k for a 64-bit a and a whole k >= 0, clamped: negative for a negative a and an odd k.
+// a^k for a 64-bit a and a whole k >= 0, clamped: 0^0 = 1, negative for a negative a and an odd k. The
+// exits before the rounds settle the small and the saturating cases: for int64 |a| >= 2 and k >= 63 is
+// beyond the type, and so is MIN to any k >= 2; for uint64 k >= 64.
 template <IntegerElement T>
 requires(is_64_bit<T>) inline T SixtyFourBitPower(T a, uint64 k) {
-  return FromMagnitude<T>(SaturatingPower(MagnitudeOf(a), k), IsNegative(a) && (k & 1) != 0);
+  using Limits = IntegerLimits<T>;
+  if (k == 0 || a == 1) return 1;
+  if (a == 0 || k == 1) return a;
+  const bool negative = IsNegative(a) && (k & 1) != 0;
+  if constexpr (std::is_signed_v<T>) {
+    if (a == -1) return negative ? -1 : 1;
+    if (k >= 63 || a == Limits::Min) return negative ? Limits::Min : Limits::Max;
+  } else {
+    if (k >= 64) return Limits::Max;
+  }
+  return FromMagnitude<T>(SaturatingPowerSteps(MagnitudeOf(a), k), negative);
 }
 
 // The power of two integers for an exponent already checked.

@@ -13,6 +13,7 @@
 #include "int_rules/rdivide.h"
 #include "int_rules/rem_mod.h"
 #include "support/int_arguments.h"
+#include "support/int_power_reference.h"
 #include "support/int_rows.h"
 
 namespace ve::test {
@@ -109,19 +110,6 @@ T Rdivide(T a, T b) {
   return q > static_cast<uint64>(Limits<T>::Max) ? Limits<T>::Max : static_cast<T>(q);
 }
 
-// a^e for e >= 0 by e multiplications, stopped once the magnitude passes 2^64 - 1 (within 64 steps for
-// |a| >= 2), then clamped. 0^0 = 1.
-template <class T>
-T Power(T a, T e) {
-  const uint64 m = Magnitude(a), k = static_cast<uint64>(e);
-  const bool negative = std::cmp_less(a, 0) && k % 2 == 1;
-  uint64 p = m == 0 && k > 0 ? 0 : 1;
-  bool beyond = false;
-  for (uint64 i = 0; m >= 2 && i < k && !beyond; ++i) beyond = __builtin_mul_overflow(p, m, &p);
-  if (negative) return beyond || p > Magnitude(Limits<T>::Min) ? Limits<T>::Min : WithSign<T>(p, true);
-  return beyond || p > static_cast<uint64>(Limits<T>::Max) ? Limits<T>::Max : static_cast<T>(p);
-}
-
 template <class T>
 void ExpectOneOperandRules(const std::vector<T>& values) {
   FirstMismatches abs("Abs"), sign("Sign"), uminus("Uminus"), bitcmp("Bitcmp");
@@ -160,8 +148,8 @@ void ExpectTwoOperandRules(const std::vector<std::pair<T, T>>& pairs) {
       }
       rejected.Expect(threw, true, a, b);
     } else {
-      power.Expect(IntPowerFtor{}(a, b), Power(a, b), a, b);
-      checked.Expect(IntPowerCheckedFtor{}(a, b), Power(a, b), a, b);
+      power.Expect(IntPowerFtor{}(a, b), ExactPowerOf(a, b), a, b);
+      checked.Expect(IntPowerCheckedFtor{}(a, b), ExactPowerOf(a, b), a, b);
     }
   }
 }
