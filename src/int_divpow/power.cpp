@@ -18,10 +18,9 @@
 // array the power in double, rounded.
 #include "int_rules/lanes/power.h"
 #include "common/binary_element_loop.h"
+#include "common/integral_broadcast.h"
 #include "common/simd_kernels.h"
 #include "common/type_combinations.h"
-#include "int_rules/conversions.h"
-#include "int_rules/double_tests.h"
 #include "int_rules/power.h"
 #include "vecore/int_power.h"
 
@@ -71,23 +70,15 @@ void IntVectorPower(T* out, T* a, T* b, unsigned int os, unsigned int as, unsign
 template <class T>
 void IntVectorPower(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                     unsigned int n) {
-  if (n == 0) return;
-  if (bs == 0 && IsIntegerOfType<T>(*b)) {
-    T exponent = RoundToInt<T>(*b);  // exact: a whole number inside the type
-    return IntVectorPower<T>(out, a, &exponent, os, as, 0, n);
-  }
-  IntVectorPowerKernel(out, a, b, os, as, bs, n, IntPowerCheckedFtor{});
+  WithIntegralBroadcastSecond<T>(out, a, b, os, as, bs, n, IntVectorPower<T>,
+                                 IntVectorPowerKernel<T, T, double, IntPowerCheckedFtor>);
 }
 
 template <class T>
 void IntVectorPower(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                     unsigned int n) {
-  if (n == 0) return;
-  if (as == 0 && IsIntegerOfType<T>(*a)) {
-    T base = RoundToInt<T>(*a);
-    return IntVectorPower<T>(out, &base, b, os, 0, bs, n);
-  }
-  IntVectorPowerKernel(out, a, b, os, as, bs, n, IntPowerCheckedFtor{});
+  WithIntegralBroadcastFirst<T>(out, a, b, os, as, bs, n, IntVectorPower<T>,
+                                IntVectorPowerKernel<T, double, T, IntPowerCheckedFtor>);
 }
 
 #define VE_INSTANTIATE_POWER_FORMS(T, Name)                                                       \
