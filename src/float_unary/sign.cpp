@@ -18,13 +18,15 @@ template <class T>
 using SignFtor = MixedPrecisionAdapter<SignRule, T, T>;
 
 // 1 with the sign bit of x where x is not zero, +0 where it is, then all bits set where x is a NaN. Six
-// instructions, no arithmetic: the loop runs at the speed of its loads and stores.
+// logic operations and compares, no arithmetic. The compare against zero takes zero as its first operand:
+// SSE2 writes a compare's result over that operand, so the register copied is the constant zero, which the
+// loop does not wait for, rather than the value just loaded.
 template <class T>
 Packed<T> SignLanes(Packed<T> x) {
   const auto zero = Packed<T>::Broadcast(0);
   const auto one = Packed<T>::Broadcast(1);
   const auto signBit = Packed<T>::Broadcast(T{-0.0});
-  return (NotEqual(x, zero) & ((x & signBit) | one)) | NaNLanes(x);
+  return (((x & signBit) | one) & NotEqual(zero, x)) | NaNLanes(x);
 }
 
 }  // namespace
