@@ -19,8 +19,8 @@ inline void WithIntegralBroadcastSecond(T* out, T* a, double* b, unsigned int os
                                         void (*kernel)(T*, T*, double*, unsigned int, unsigned int,
                                                        unsigned int, unsigned int, Rule)) {
   if (n == 0) return;
-  if (bs == 0 && IsIntegerOfType<T>(*b)) {
-    T c = RoundToInt<T>(*b);  // exact: *b is whole and inside the range of T
+  T c = 0;
+  if (bs == 0 && AsIntegerOfType<T>(*b, c)) {
     sameType(out, a, &c, os, as, 0, n);
   } else {
     kernel(out, a, b, os, as, bs, n, Rule{});
@@ -34,8 +34,8 @@ inline void WithIntegralBroadcastFirst(T* out, double* a, T* b, unsigned int os,
                                        void (*kernel)(T*, double*, T*, unsigned int, unsigned int,
                                                       unsigned int, unsigned int, Rule)) {
   if (n == 0) return;
-  if (as == 0 && IsIntegerOfType<T>(*a)) {
-    T c = RoundToInt<T>(*a);
+  T c = 0;
+  if (as == 0 && AsIntegerOfType<T>(*a, c)) {
     sameType(out, &c, b, os, 0, bs, n);
   } else {
     kernel(out, a, b, os, as, bs, n, Rule{});
