@@ -9,6 +9,13 @@
 
 namespace ve {
 
+// Calls the element kernel out of line: inlined into a form below, it would give every call, the broadcast
+// ones included, its register saves and stack frame.
+template <class Kernel, class... Arguments>
+[[gnu::noinline]] void CallKernel(Kernel kernel, Arguments... arguments) {
+  kernel(arguments...);
+}
+
 template <class T>
 using SameTypeForm = void (*)(T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
 
@@ -19,11 +26,11 @@ inline void WithIntegralBroadcastSecond(T* out, T* a, double* b, unsigned int os
                                         void (*kernel)(T*, T*, double*, unsigned int, unsigned int,
                                                        unsigned int, unsigned int, Rule)) {
   if (n == 0) return;
-  if (bs == 0 && IsIntegerOfType<T>(*b)) {
-    T c = RoundToInt<T>(*b);  // exact: *b is whole and inside the range of T
+  T c = 0;
+  if (bs == 0 && AsIntegerOfType<T>(*b, c)) {
     sameType(out, a, &c, os, as, 0, n);
   } else {
-    kernel(out, a, b, os, as, bs, n, Rule{});
+    CallKernel(kernel, out, a, b, os, as, bs, n, Rule{});
   }
 }
 
@@ -34,11 +41,11 @@ inline void WithIntegralBroadcastFirst(T* out, double* a, T* b, unsigned int os,
                                        void (*kernel)(T*, double*, T*, unsigned int, unsigned int,
                                                       unsigned int, unsigned int, Rule)) {
   if (n == 0) return;
-  if (as == 0 && IsIntegerOfType<T>(*a)) {
-    T c = RoundToInt<T>(*a);
+  T c = 0;
+  if (as == 0 && AsIntegerOfType<T>(*a, c)) {
     sameType(out, &c, b, os, 0, bs, n);
   } else {
-    kernel(out, a, b, os, as, bs, n, Rule{});
+    CallKernel(kernel, out, a, b, os, as, bs, n, Rule{});
   }
 }
 

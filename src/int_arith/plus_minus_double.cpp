@@ -13,12 +13,26 @@
 namespace ve {
 namespace {
 
+// The element kernels, kept out of the forms below: inlined there, they would give every call, the
+// broadcast ones included, their register saves and stack frame.
+template <class T, class A, class B>
+[[gnu::noinline]] void PlusElements(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs,
+                                    unsigned int n) {
+  IntVectorPlusKernel<T, A, B>(out, a, b, os, as, bs, n, IntPlusFtor{});
+}
+
+template <class T, class A, class B>
+[[gnu::noinline]] void MinusElements(T* out, A* a, B* b, unsigned int os, unsigned int as, unsigned int bs,
+                                     unsigned int n) {
+  IntVectorMinusKernel<T, A, B>(out, a, b, os, as, bs, n, IntMinusFtor{});
+}
+
 // The same-type forms with c broadcast. The 64-bit exports forward to their element loops; these call the
 // loops directly.
 template <class T>
 void SameTypePlus(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
   if constexpr (is_64_bit<T>) {
-    IntVectorPlusKernel<T, T, T>(out, a, b, os, as, bs, n, IntPlusFtor{});
+    PlusElements<T, T, T>(out, a, b, os, as, bs, n);
   } else {
     IntVectorPlus<T>(out, a, b, os, as, bs, n);
   }
@@ -27,7 +41,7 @@ void SameTypePlus(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned
 template <class T>
 void SameTypeMinus(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigned int bs, unsigned int n) {
   if constexpr (is_64_bit<T>) {
-    IntVectorMinusKernel<T, T, T>(out, a, b, os, as, bs, n, IntMinusFtor{});
+    MinusElements<T, T, T>(out, a, b, os, as, bs, n);
   } else {
     IntVectorMinus<T>(out, a, b, os, as, bs, n);
   }
@@ -52,7 +66,7 @@ void IntVectorPlus(T* out, T* a, double* b, unsigned int os, unsigned int as, un
       return IntVectorMinus<T>(out, a, &negated, os, as, 0, n);
     }
   }
-  IntVectorPlusKernel<T, T, double>(out, a, b, os, as, bs, n, IntPlusFtor{});
+  PlusElements<T, T, double>(out, a, b, os, as, bs, n);
 }
 
 // Only the unsigned types hand over from here: b - (-x), the integer array first.
@@ -73,7 +87,7 @@ void IntVectorPlus(T* out, double* a, T* b, unsigned int os, unsigned int as, un
       return IntVectorMinus<T>(out, b, &negated, os, bs, 0, n);
     }
   }
-  IntVectorPlusKernel<T, double, T>(out, a, b, os, as, bs, n, IntPlusFtor{});
+  PlusElements<T, double, T>(out, a, b, os, as, bs, n);
 }
 
 template <class T>
@@ -93,7 +107,7 @@ void IntVectorMinus(T* out, T* a, double* b, unsigned int os, unsigned int as, u
       return IntVectorPlus<T>(out, a, &negated, os, as, 0, n);
     }
   }
-  IntVectorMinusKernel<T, T, double>(out, a, b, os, as, bs, n, IntMinusFtor{});
+  MinusElements<T, T, double>(out, a, b, os, as, bs, n);
 }
 
 // c stays the first operand: c - b.
@@ -109,7 +123,7 @@ void IntVectorMinus(T* out, double* a, T* b, unsigned int os, unsigned int as, u
     }
     if (route.route == Route::Fill) return FillLoop(out, os, n, route.value);
   }
-  IntVectorMinusKernel<T, double, T>(out, a, b, os, as, bs, n, IntMinusFtor{});
+  MinusElements<T, double, T>(out, a, b, os, as, bs, n);
 }
 
 VE_INTEGER_TYPES(VE_INSTANTIATE_INT_WITH_DOUBLE, VE_SEMICOLON, IntVectorPlus);

@@ -41,8 +41,9 @@ inline BroadcastRoute<T> FillWith(T value) {
 // a + x and x + a. Unsigned: a finite x >= 0 always converts, to MAX above the bounds and to k + 1 for
 // k + 1/2, as a + k + 1/2 rounds up; a finite x < 0 is handed to a - (-x).
 template <IntegerElement T>
-BroadcastRoute<T> PlusRoute(double x) {
+[[gnu::always_inline]] inline BroadcastRoute<T> PlusRoute(double x) {
   using Limits = IntegerLimits<T>;
+  if (T c; ConvertsAsWhole(x, c)) return SameTypeWith(c);
   if constexpr (std::is_signed_v<T>) {
     if (FitsWithoutHalfTie<T>(x)) return SameTypeWith(RoundToInt<T>(x));
     if (IsNaNValue(x)) return FillWith<T>(0);
@@ -59,8 +60,9 @@ BroadcastRoute<T> PlusRoute(double x) {
 // a - x. Negative values, -Inf included, are handed to a + (-x). Unsigned: every other finite x converts; a
 // half k + 1/2 inside the bounds to k, as a - k - 1/2 rounds up to a - k where it is not clamped to 0.
 template <IntegerElement T>
-BroadcastRoute<T> MinusRightRoute(double x) {
+[[gnu::always_inline]] inline BroadcastRoute<T> MinusRightRoute(double x) {
   using Limits = IntegerLimits<T>;
+  if (T c; ConvertsAsWhole(x, c)) return SameTypeWith(c);
   if (FitsWithoutHalfTie<T>(x)) return SameTypeWith(RoundToInt<T>(x));
   if (x < 0) return {Route::HandOver};
   if constexpr (std::is_signed_v<T>) {
@@ -80,8 +82,9 @@ BroadcastRoute<T> MinusRightRoute(double x) {
 // x - b. Unsigned: a negative x gives 0 everywhere, and x inside the bounds converts, a half k + 1/2 to
 // k + 1; only a finite x above the bounds takes the kernel.
 template <IntegerElement T>
-BroadcastRoute<T> MinusLeftRoute(double x) {
+[[gnu::always_inline]] inline BroadcastRoute<T> MinusLeftRoute(double x) {
   using Limits = IntegerLimits<T>;
+  if (T c; ConvertsAsWhole(x, c)) return SameTypeWith(c);
   if constexpr (std::is_signed_v<T>) {
     if (IsNaNValue(x)) return FillWith<T>(0);
     if (FitsWithoutHalfTie<T>(x)) return SameTypeWith(RoundToInt<T>(x));

@@ -4,6 +4,7 @@
 
 #include <emmintrin.h>
 
+#include "int_rules/conversions.h"
 #include "int_rules/limits.h"
 #include "scalar/conventions.h"
 #include "scalar/rounding.h"
@@ -26,17 +27,42 @@ inline bool InRange(double x) {
   return InsideBounds<T>(x);
 }
 
+// A whole x inside the bounds of an 8- to 32-bit T as a T, found with one 32-bit conversion and its test:
+// sets c to RoundToInt<T>(x) and returns true. Returns false for every other x, and also for the whole x the
+// 32-bit conversion cannot hold (uint32 values of 2^31 and more) and for every x of a 64-bit T; callers then
+// classify x in full. -0.0 passes, as 0.
+template <IntegerElement T>
+inline bool ConvertsAsWhole(double x, T& c) {
+  if constexpr (is_64_bit<T>) {
+    return false;
+  } else {
+    const int32_t whole = _mm_cvttsd_si32(_mm_set_sd(x));  // INT32_MIN for NaN and beyond the range
+    if (static_cast<double>(whole) != x || !InsideBounds<T>(x)) return false;
+    c = static_cast<T>(whole);
+    return true;
+  }
+}
+
 // x is a value of T: finite, whole, inside the bounds, and not -0.0 (which the integer would lose).
 template <IntegerElement T>
 inline bool IsIntegerOfType(double x) {
-  if (!IsFiniteValue(x) || x != FloorKernel(x)) return false;
+  if (!IsFiniteValue(x) || x != FloorInline(x)) return false;
   return InsideBounds<T>(x) && !IsNegZero(x);
+}
+
+// IsIntegerOfType<T>(x), with c = RoundToInt<T>(x) where it holds.
+template <IntegerElement T>
+inline bool AsIntegerOfType(double x, T& c) {
+  if (ConvertsAsWhole(x, c)) return !IsNegZero(x);
+  if (!IsIntegerOfType<T>(x)) return false;
+  c = RoundToInt<T>(x);
+  return true;
 }
 
 // x is finite, inside the bounds, and its fraction, taken as x - floor(x) in double, is not one half.
 template <IntegerElement T>
 inline bool FitsWithoutHalfTie(double x) {
-  return IsFiniteValue(x) && InsideBounds<T>(x) && x - FloorKernel(x) != 0.5;
+  return IsFiniteValue(x) && InsideBounds<T>(x) && x - FloorInline(x) != 0.5;
 }
 
 // A double that plus may convert to T before adding. An unsigned T leaves only positive halves inside its

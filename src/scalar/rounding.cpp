@@ -28,7 +28,7 @@ VE_KERNEL T FloorKernel(T x) {
       return CopySign<T>(whole - (x < whole), x);
     }
   }
-  return RoundMagnitude(x, sign_bit(x) ? Magnitude::Up : Magnitude::Down);
+  return FloorInline(x);
 }
 
 template <class T>

@@ -28,6 +28,13 @@ inline T RoundMagnitude(T x, Magnitude direction) {
   return from_bits<T>(bits & ~belowOne);
 }
 
+// Floor inline, for callers on a short path such as the classification of a broadcast operand. FloorKernel
+// gives the same values.
+template <class T>
+inline T FloorInline(T x) {
+  return RoundMagnitude(x, sign_bit(x) ? Magnitude::Up : Magnitude::Down);
+}
+
 template <class T>
 VE_KERNEL T CeilKernel(T x);
 

@@ -1,5 +1,7 @@
 // The conversions of a double to an integer type, the tests of a double against a type, and the saturating
 // integer arithmetic.
+#include <cmath>
+
 #include "int_rules/conversions.h"
 #include "int_rules/double_tests.h"
 #include "int_rules/saturating.h"
@@ -185,6 +187,44 @@ TEST(DoubleTests, IsIntegerOfType) {
       {{0.0}, true, ""},
       {{-0.0}, false, ""},
   });
+}
+
+template <class T>
+class WholeConversionOfType : public testing::Test {};
+TYPED_TEST_SUITE(WholeConversionOfType, IntegerTypes, IntegerTypeNames);
+
+// ConvertsAsWhole is a shortcut before the full tests: wherever it converts, the full tests take the same
+// route with the same value, and it converts every whole value of T the 32-bit conversion holds. Its companion
+// AsIntegerOfType is IsIntegerOfType with RoundToInt. The doubles sit at the bounds of T, at the edges of the
+// 32-bit conversion and on fractions.
+TYPED_TEST(WholeConversionOfType, AgreesWithTheFullTests) {
+  using T = TypeParam;
+  constexpr double min = IntegerLimits<T>::LowerBound, max = IntegerLimits<T>::UpperBound;
+  const double edges[] = {min, max, min - 1, max + 1, min + 0.5, max - 0.5, std::nextafter(max, inf),
+                          std::nextafter(min, -inf), 0.0, -0.0, 3.0, -3.0, 3.5, -2.5, 0.25,
+                          largest_below_half, -largest_below_half, 0x1p-1074, -0x1p-1074, 0x1p31 - 1,
+                          0x1p31, -0x1p31, -0x1p31 - 1, 0x1p32 - 1, 0x1p32, 0x1p52 + 1, 0x1p63, 1e300,
+                          -1e300, inf, -inf, nan};
+  const bool narrow = !is_64_bit<T>;
+  for (double x : edges) {
+    SCOPED_TRACE(Describe(x));
+    const bool whole = IsFiniteValue(x) && x == FloorKernel(x);
+    const bool held = x >= -0x1p31 && x < 0x1p31;
+    T c = 0;
+    const bool converts = ConvertsAsWhole<T>(x, c);
+    EXPECT_EQ(converts, narrow && whole && held && InsideBounds<T>(x));
+    if (converts) {
+      EXPECT_TRUE(FitsWithoutHalfTie<T>(x));
+      EXPECT_TRUE(FitsPlusOperand<T>(x));
+      EXPECT_EQ(c, RoundToInt<T>(x));
+    }
+    T d = 0;
+    const bool ofType = AsIntegerOfType<T>(x, d);
+    EXPECT_EQ(ofType, IsIntegerOfType<T>(x));
+    if (ofType) {
+      EXPECT_EQ(d, RoundToInt<T>(x));
+    }
+  }
 }
 
 TEST(DoubleTests, HalfTiesAndRanges) {

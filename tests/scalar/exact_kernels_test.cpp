@@ -1,6 +1,7 @@
 // Rounding, remainder and scaling: the kernels whose results are exact, so that the C library is an oracle.
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "scalar/remainder.h"
 #include "scalar/rounding.h"
@@ -37,6 +38,27 @@ TEST(Rounding, EdgeOfTheIntegerConversion) {
       {{0x1p52 - 0.5}, {0x1p52}},
   });
   ExpectDouble(KERNEL(FloorKernel), {{{0.5 - 0x1p31}, {-0x1p31}}, {{0.5 - 0x1p52}, {-0x1p52}}});
+}
+
+// FloorInline is FloorKernel without the call, and without its shortcut through the 32-bit conversion.
+template <class T>
+void ExpectFloorInlineAsTheKernel() {
+  constexpr T big = fraction_bits<T> == 23 ? 0x1p23 : 0x1p52;
+  for (T x : {T(0), T(-0.0), T(0.5), T(-0.5), T(1), T(-1), T(2.5), T(-2.5), T(0x1p-149), T(-0x1p-149),
+              T(0x1p31), T(-0x1p31), T(0x1p31) + 1, T(-0x1p31) - 1, T(0.5) - T(0x1p31), big, -big,
+              big - T(0.5), T(0.5) - big, big + 1, std::numeric_limits<T>::max(),
+              std::numeric_limits<T>::lowest(), std::numeric_limits<T>::denorm_min(), T(inf), T(-inf),
+              T(nan_a), T(-nan_b)}) {
+    EXPECT_TRUE(Matches(FloorInline(x), FloorKernel(x))) << Describe(x);
+    const T below = std::nextafter(x, T(-inf)), above = std::nextafter(x, T(inf));
+    EXPECT_TRUE(Matches(FloorInline(below), FloorKernel(below))) << Describe(below);
+    EXPECT_TRUE(Matches(FloorInline(above), FloorKernel(above))) << Describe(above);
+  }
+}
+
+TEST(Rounding, FloorInlineMatchesTheKernel) {
+  ExpectFloorInlineAsTheKernel<float>();
+  ExpectFloorInlineAsTheKernel<double>();
 }
 
 TEST(Remainder, SignsAndSpecialValues) {
@@ -109,6 +131,7 @@ void ExpectAgreementWithLibm() {
     int exponent, libmExponent;
     ASSERT_TRUE(Matches(CeilKernel(x), std::ceil(x))) << Describe(x);
     ASSERT_TRUE(Matches(FloorKernel(x), std::floor(x))) << Describe(x);
+    ASSERT_TRUE(Matches(FloorInline(x), std::floor(x))) << Describe(x);
     ASSERT_TRUE(Matches(RoundKernel(x), std::round(x))) << Describe(x);
     ASSERT_TRUE(Matches(ScalbnKernel(x, n), std::scalbn(x, n))) << Describe(x) << ", " << n;
     ASSERT_TRUE(Matches(FrexpKernel(x, &exponent), std::frexp(x, &libmExponent))) << Describe(x);
