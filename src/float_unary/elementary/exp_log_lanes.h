@@ -66,6 +66,7 @@ inline Packed<T> ExpMainLanes(Packed<T> x, Packed<T> dk) {
   return AndNot(Less(dk, Splat<static_cast<T>(2 - exponent_bias<T>)>()), inRange);
 }
 
+// The lanes where ExpKernel's reduction takes k = 0.
 template <class T>
 inline Packed<T> ExpWithinHalfLanes(Packed<T> x) {
   return Less(ClearSign(x), Splat<LeastOfHighWord<T>(half_ln2_word<T> + 1)>());
