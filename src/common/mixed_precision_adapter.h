@@ -2,6 +2,7 @@
 // one combination of element types: a result type T and one type per operand, for one operand or two.
 #pragma once
 
+#include <array>
 #include <tuple>
 #include <type_traits>
 
@@ -80,6 +81,12 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
 
   Vector operator()(Always<Operands, Vector>... v) const requires HasRealPacked {
     return Rule::RealPacked(v...);
+  }
+
+  // The packed form on two vectors of one operand at a time, where the rule has one.
+  std::array<Vector, 2> Pair(Vector a, Vector b) const
+      requires(sizeof...(Operands) == 1 && requires(Vector v) { Rule::RealPacked(v, v); }) {
+    return Rule::RealPacked(a, b);
   }
 
   void operator()(T* outRe, T* outIm, Parts... parts) const requires HasComplex {

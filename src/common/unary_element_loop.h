@@ -48,8 +48,18 @@ template <class T, class F>
 inline size_t ApplyToUnalignedVectors(T* out, const T* in, size_t n, F op) {
   using Vector = Packed<T>;
   const size_t done = n - n % Vector::Lanes;
+  size_t i = 0;
+  if constexpr (requires(Vector v) { op.Pair(v, v); }) {
+    // Two vectors at a time where op has a form for them.
+    for (; i + 2 * Vector::Lanes <= done; i += 2 * Vector::Lanes) {
+      const auto results =
+          op.Pair(Vector::LoadUnaligned(in + i), Vector::LoadUnaligned(in + i + Vector::Lanes));
+      results[0].StoreUnaligned(out + i);
+      results[1].StoreUnaligned(out + i + Vector::Lanes);
+    }
+  }
 #pragma GCC unroll 4
-  for (size_t i = 0; i < done; i += Vector::Lanes) op(Vector::LoadUnaligned(in + i)).StoreUnaligned(out + i);
+  for (; i < done; i += Vector::Lanes) op(Vector::LoadUnaligned(in + i)).StoreUnaligned(out + i);
   return done;
 }
 

@@ -5,25 +5,57 @@
 
 namespace ve {
 
+// The polynomial S of SinCore.
+template <class T>
+constexpr auto sin_core_coefficients = constants<T>(
+    {
+        0xBE2AAAAB,  // -0.16666667
+        0x3C088887,  // 0.008333332
+        0xB95009C3,  // -0.00019840062
+        0x3636D9C0,  // 2.724686e-06
+    },
+    {
+        0xBFC5555555555549,  // -0.16666666666666632
+        0x3F8111111110F8A6,  // 0.00833333333332249
+        0xBF2A01A019C161D5,  // -0.0001984126982985795
+        0x3EC71DE357B1FE7D,  // 2.7557313707070068e-06
+        0xBE5AE5E68A2B9CEB,  // -2.5050760253406863e-08
+        0x3DE5D93A5ACFD57C,  // 1.58969099521155e-10
+    });
+
+// The polynomial C of CosCore.
+template <class T>
+constexpr auto cos_core_coefficients = constants<T>(
+    {
+        0x3D2AAAAB,  // 0.041666668
+        0xBAB60B60,  // -0.0013888888
+        0x37D00AD5,  // 2.4800576e-05
+        0xB4928E05,  // -2.7297952e-07
+    },
+    {
+        0x3FA555555555554C,  // 0.0416666666666666
+        0xBF56C16C16C15177,  // -0.001388888888887411
+        0x3EFA01A019CB1590,  // 2.480158728947673e-05
+        0xBE927E4F809C52AD,  // -2.7557314351390663e-07
+        0x3E21EE9EBDB4B1C4,  // 2.087572321298175e-09
+        0xBDA8FAE9BE8838D4,  // -1.1359647557788195e-11
+    });
+
+// Below this high word a core returns x (sine) or 1 (cosine).
+template <class T>
+constexpr int32_t negligible_core_word = word_of<T>(0x1p-27);
+
+// CosCore's bounds: below 0.3 no short part comes off x^2 / 2; above 0.78125 the part is 0.28125.
+template <class T>
+constexpr int32_t cos_plain_word = by_type<T>(0x3E99999A, 0x3FD33333);
+template <class T>
+constexpr int32_t cos_fixed_part_word = word_of<T>(0.78125);
+
 // Method: sin x = x + x^3 * S(x^2), and the tail adds y * (1 - x^2 / 2). With iy false, y is ignored.
 template <class T>
 inline T SinCore(T x, T y, bool iy) {
-  constexpr auto s = constants<T>(
-      {
-          0xBE2AAAAB,  // -0.16666667
-          0x3C088887,  // 0.008333332
-          0xB95009C3,  // -0.00019840062
-          0x3636D9C0,  // 2.724686e-06
-      },
-      {
-          0xBFC5555555555549,  // -0.16666666666666632
-          0x3F8111111110F8A6,  // 0.00833333333332249
-          0xBF2A01A019C161D5,  // -0.0001984126982985795
-          0x3EC71DE357B1FE7D,  // 2.7557313707070068e-06
-          0xBE5AE5E68A2B9CEB,  // -2.5050760253406863e-08
-          0x3DE5D93A5ACFD57C,  // 1.58969099521155e-10
-      });
-  if (magnitude_word(x) < word_of<T>(0x1p-27)) return x;
+  constexpr auto& s = sin_core_coefficients<T>;
+  if (magnitude_word(x) < negligible_core_word<T>) return x;
   const T z = x * x;
   const T v = z * x;
   const T r = Horner<1>(z, s);
@@ -35,27 +67,12 @@ inline T SinCore(T x, T y, bool iy) {
 // near x^2 / 2 is taken off both leading terms, exactly, to shrink the rounding error of their difference.
 template <class T>
 inline T CosCore(T x, T y) {
-  constexpr auto c = constants<T>(
-      {
-          0x3D2AAAAB,  // 0.041666668
-          0xBAB60B60,  // -0.0013888888
-          0x37D00AD5,  // 2.4800576e-05
-          0xB4928E05,  // -2.7297952e-07
-      },
-      {
-          0x3FA555555555554C,  // 0.0416666666666666
-          0xBF56C16C16C15177,  // -0.001388888888887411
-          0x3EFA01A019CB1590,  // 2.480158728947673e-05
-          0xBE927E4F809C52AD,  // -2.7557314351390663e-07
-          0x3E21EE9EBDB4B1C4,  // 2.087572321298175e-09
-          0xBDA8FAE9BE8838D4,  // -1.1359647557788195e-11
-      });
   const int32_t hx = magnitude_word(x);
-  if (hx < word_of<T>(0x1p-27)) return 1;
+  if (hx < negligible_core_word<T>) return 1;
   const T z = x * x;
-  const T rest = z * (z * Horner(z, c)) - x * y;
-  if (hx < by_type<T>(0x3E99999A, 0x3FD33333)) return 1 - (T{0.5} * z - rest);  // |x| < 0.3
-  const T qx = hx > word_of<T>(0.78125) ? T{0.28125} : HighPart(ClearSign(x)) * T{0.25};
+  const T rest = z * (z * Horner(z, cos_core_coefficients<T>)) - x * y;
+  if (hx < cos_plain_word<T>) return 1 - (T{0.5} * z - rest);
+  const T qx = hx > cos_fixed_part_word<T> ? T{0.28125} : HighPart(ClearSign(x)) * T{0.25};
   return (1 - qx) - ((T{0.5} * z - qx) - rest);
 }
 

@@ -9,6 +9,13 @@ namespace ve {
 template <class T>
 constexpr int32_t quarter_pi_word = high_word(ScalarTraits<T>::Pi / 4);
 
+// Below this high word |x| is within one quadrant of pi/2, n = 1; up to the second the medium reduction of
+// RemPio2 runs, beyond it the reduction of RemPio2Huge.
+template <class T>
+constexpr int32_t three_quarters_pi_word = by_type<T>(0x4016CBE3, 0x4002D97C);  // 3 pi/4
+template <class T>
+constexpr int32_t medium_reduction_word = by_type<T>(0x43490F80, 0x413921FB);  // 2^7 * pi/2, 2^19 * pi/2
+
 // Returns n and writes y with x = n * pi/2 + y[0] + y[1] and |y[0]| <= about pi/4. For a huge x only n mod 8
 // is right. An infinity or NaN gives n = 0 and the library NaN twice.
 template <class T>

@@ -27,6 +27,11 @@ constexpr T pio2_3 = constant<T>(0x2E85A300, 0x3BA3198A2E000000);  // 6.0770944e
 template <class T>
 constexpr T pio2_3t = constant<T>(0x248D3132, 0x397B839A252049C1);  // 6.123234e-17, 8.4784276603689e-32
 
+// The medium reduction takes the second part of pi/2 when the first subtraction loses more than this many
+// bits.
+template <class T>
+constexpr int cancelled_bits = by_type<T>(8, 16);
+
 // Entry n - 1 is the leading bits of n * pi/2. An argument that differs in them cannot cancel badly.
 template <class T>
 constexpr int32_t quadrant_mask = by_type<T>(0xFFFFFF00, 0xFFFFFFFF);
@@ -69,7 +74,7 @@ inline int32_t ReduceMedium(T x, T y[2]) {
     w = fn * rest - ((before - r) - fn * part);
   };
   const bool mayCancel = n >= 32 || (high_word(x) & quadrant_mask<T>) == quadrant_words<T>[n - 1];
-  if (mayCancel && bitsLost() > by_type<T>(8, 16)) {
+  if (mayCancel && bitsLost() > cancelled_bits<T>) {
     refine(pio2_2<T>, pio2_2t<T>);
     if (bitsLost() > by_type<T>(25, 49)) refine(pio2_3<T>, pio2_3t<T>);
   }
@@ -94,9 +99,9 @@ inline int32_t Reduce(T x, T y[2]) {
 
   const T magnitude = ClearSign(x);
   int32_t n;
-  if (hx < by_type<T>(0x4016CBE3, 0x4002D97C)) {  // |x| < 3 pi/4
+  if (hx < three_quarters_pi_word<T>) {
     n = ReduceOneQuadrant(magnitude, y);
-  } else if (hx <= by_type<T>(0x43490F80, 0x413921FB)) {  // |x| <= 2^7 * pi/2, 2^19 * pi/2
+  } else if (hx <= medium_reduction_word<T>) {
     n = ReduceMedium(magnitude, y);
   } else {
     n = RemPio2Huge(magnitude, y);

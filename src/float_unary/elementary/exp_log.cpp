@@ -16,6 +16,7 @@ namespace {
 struct ExpRule {
   static auto Real(auto x) { return ExpKernel(x); }
   static auto RealPacked(auto x) { return ExpLanes(x); }
+  static auto RealPacked(auto x0, auto x1) { return ExpLanes(x0, x1); }
   static void Complex(auto... parts) { ComplexExpKernel(parts...); }
 };
 

@@ -4,6 +4,8 @@
 // log(1)) goes to the kernel lane by lane.
 #pragma once
 
+#include <array>
+
 #include "common/packed.h"
 #include "float_unary/elementary/lane_constants.h"
 #include "float_unary/elementary/word_lanes.h"
@@ -39,44 +41,56 @@ inline Packed<T> ExpCorrectionLanes(Packed<T> r) {
   return r - t * HornerOfConstants<exp_correction_p<T>>(t);
 }
 
-// ExpKernel on every lane. The lanes below the overflow word whose k keeps the result normal run here: the
-// reduction, the correction and the scaling of the kernel; 1 + x where |x| is negligible.
+// The k of ExpKernel's ReduceByLn2 on every lane, held as a T: 0 up to half_ln2_word, else
+// x / ln2 + CopySign(0.5, x) truncated. Below three_halves_ln2_word the kernel takes +-1 without the
+// quotient; from the least value above half_ln2_word on, x / ln2 exceeds 0.5 by far more than the roundings,
+// and below three_halves_ln2_word falls as far short of 1.5, so the truncated quotient is +-1 there too.
 template <class T>
-inline Packed<T> ExpLanes(Packed<T> x) {
-  using V = Packed<T>;
-  const V magnitude = ClearSign(x);
-  const V inRange = Less(magnitude, Splat<LeastOfHighWord<T>(exp_overflow_word<T>)>());
-  const V negligible = Less(magnitude, Splat<LeastOfHighWord<T>(negligible_square_word<T>)>());
-  const V withinHalf = Less(magnitude, Splat<LeastOfHighWord<T>(half_ln2_word<T> + 1)>());
-  const V withinThreeHalves = Less(magnitude, Splat<LeastOfHighWord<T>(three_halves_ln2_word<T>)>());
-
-  // k as the kernel's ReduceByLn2 takes it, held as a T: 0, then +-1, then x / ln2 + CopySign(0.5, x)
-  // truncated.
-  const V sign = x & Splat<T{-0.0}>();
-  const V rounded = x * Splat<ScalarTraits<T>::InvLn2>() + (Splat<T{0.5}>() | sign);
-  const V quotient = [&] {
+inline Packed<T> ExpQuotientLanes(Packed<T> x, Packed<T> withinHalf) {
+  const Packed<T> sign = x & Splat<T{-0.0}>();
+  const Packed<T> rounded = x * Splat<ScalarTraits<T>::InvLn2>() + (Splat<T{0.5}>() | sign);
+  const Packed<T> quotient = [&] {
     if constexpr (is_float<T>) {
       return ConvertToFloat(TruncateToInt32(rounded));
     } else {
       return ConvertLowPairToDouble(TruncateToInt32(rounded));
     }
   }();
-  const V dk = Select(withinHalf, V::Broadcast(0), Select(withinThreeHalves, Splat<T{1}>() | sign, quotient));
-  const V normalResult = AndNot(Less(dk, Splat<static_cast<T>(2 - exponent_bias<T>)>()), inRange);
-  if (!AllLanes(normalResult)) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
+  return AndNot(withinHalf, quotient);
+}
 
+// The lanes of x that ExpLanes takes: below the overflow word, with a k that keeps the result normal.
+template <class T>
+inline Packed<T> ExpMainLanes(Packed<T> x, Packed<T> dk) {
+  const Packed<T> inRange = Less(ClearSign(x), Splat<LeastOfHighWord<T>(exp_overflow_word<T>)>());
+  return AndNot(Less(dk, Splat<static_cast<T>(2 - exponent_bias<T>)>()), inRange);
+}
+
+// The lanes where ExpKernel's reduction takes k = 0.
+template <class T>
+inline Packed<T> ExpWithinHalfLanes(Packed<T> x) {
+  return Less(ClearSign(x), Splat<LeastOfHighWord<T>(half_ln2_word<T> + 1)>());
+}
+
+// ScaledExp of the kernel on lanes where k is not 0.
+template <class T>
+inline Packed<T> ScaledExpLanes(Packed<T> x, Packed<T> dk) {
+  using V = Packed<T>;
+  const V hi = x - dk * Splat<ln2_hi_for_reduction<T>>();
+  const V lo = dk * Splat<ln2_lo_for_reduction<T>>();
+  const V r = hi - lo;
+  const V c = ExpCorrectionLanes(r);
+  const V y = Splat<T{1}>() - ((lo - (r * c) / (Splat<T{2}>() - c)) - hi);
+  return AddToExponent(y, ExponentLanes(dk));
+}
+
+// ExpLanes past its tests, on a vector where some lanes may have k = 0.
+template <class T>
+inline Packed<T> ExpWithZeroKLanes(Packed<T> x, Packed<T> dk, Packed<T> withinHalf) {
+  using V = Packed<T>;
   const V one = Splat<T{1}>();
   const V two = Splat<T{2}>();
-  if (!AnyLane(withinHalf)) {
-    // k is not 0 in any lane.
-    const V hi = x - dk * Splat<ln2_hi_for_reduction<T>>();
-    const V lo = dk * Splat<ln2_lo_for_reduction<T>>();
-    const V r = hi - lo;
-    const V c = ExpCorrectionLanes(r);
-    const V y = one - ((lo - (r * c) / (two - c)) - hi);
-    return AddToExponent(y, ExponentLanes(dk));
-  }
-
+  const V negligible = Less(ClearSign(x), Splat<LeastOfHighWord<T>(negligible_square_word<T>)>());
   const V hi = Select(withinHalf, x, x - dk * Splat<ln2_hi_for_reduction<T>>());
   const V lo = Select(withinHalf, V::Broadcast(0), dk * Splat<ln2_lo_for_reduction<T>>());
   const V r = hi - lo;
@@ -88,6 +102,31 @@ inline Packed<T> ExpLanes(Packed<T> x) {
   const V y = one - ((lo - quotientOfCorrection) - hi);
   const V scaled = AddToExponent(y, ExponentLanes(dk));
   return Select(negligible, one + x, Select(kIsZero, nearOne, scaled));
+}
+
+// ExpKernel on every lane. The lanes below the overflow word whose k keeps the result normal run here: the
+// reduction, the correction and the scaling of the kernel; 1 + x where |x| is negligible.
+template <class T>
+inline Packed<T> ExpLanes(Packed<T> x) {
+  const Packed<T> withinHalf = ExpWithinHalfLanes(x);
+  const Packed<T> dk = ExpQuotientLanes(x, withinHalf);
+  if (!AllLanes(ExpMainLanes(x, dk))) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
+  if (!AnyLane(withinHalf)) return ScaledExpLanes(x, dk);
+  return ExpWithZeroKLanes(x, dk, withinHalf);
+}
+
+// ExpLanes on two vectors, with one test of both for the common path, so that the two chains of operations
+// run side by side.
+template <class T>
+inline std::array<Packed<T>, 2> ExpLanes(Packed<T> x0, Packed<T> x1) {
+  const Packed<T> withinHalf0 = ExpWithinHalfLanes(x0);
+  const Packed<T> withinHalf1 = ExpWithinHalfLanes(x1);
+  const Packed<T> dk0 = ExpQuotientLanes(x0, withinHalf0);
+  const Packed<T> dk1 = ExpQuotientLanes(x1, withinHalf1);
+  if (AllLanes(ExpMainLanes(x0, dk0) & ExpMainLanes(x1, dk1)) && !AnyLane(withinHalf0 | withinHalf1)) {
+    return {ScaledExpLanes(x0, dk0), ScaledExpLanes(x1, dk1)};
+  }
+  return {ExpLanes(x0), ExpLanes(x1)};
 }
 
 // LogKernel on every lane. The normal positive finite lanes run here, outside the few fraction words next to
