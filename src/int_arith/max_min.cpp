@@ -9,8 +9,8 @@
 // never wins and a tie keeps the first operand.
 #include "int_rules/lanes/max_min.h"
 #include "common/binary_element_loop.h"
-#include "common/simd_kernels.h"
 #include "common/integral_broadcast.h"
+#include "common/simd_kernels.h"
 #include "int_arith/forms.h"
 #include "int_rules/max_min.h"
 
