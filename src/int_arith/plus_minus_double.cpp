@@ -47,25 +47,37 @@ void SameTypeMinus(T* out, T* a, T* b, unsigned int os, unsigned int as, unsigne
   }
 }
 
+// Takes a broadcast double x along its route: the same-type form with c, a fill, or the other family with -x.
+// False leaves the call to the element kernel.
+template <class T, class SameType, class HandOver>
+[[gnu::always_inline]] inline bool TookRoute(BroadcastRoute<T> route, double x, T* out, unsigned int os,
+                                             unsigned int n, SameType sameType, HandOver handOver) {
+  switch (route.route) {
+    case Route::SameType: {
+      T c = route.value;
+      sameType(&c);
+      return true;
+    }
+    case Route::Fill: FillLoop(out, os, n, route.value); return true;
+    case Route::HandOver: {
+      double negated = FlipSign(x);
+      handOver(&negated);
+      return true;
+    }
+    case Route::Kernel: break;
+  }
+  return false;
+}
+
 }  // namespace
 
 template <class T>
 void IntVectorPlus(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                    unsigned int n) {
   if (n == 0) return;
-  if (bs == 0) {
-    const double x = *b;
-    const BroadcastRoute<T> route = PlusRoute<T>(x);
-    if (route.route == Route::SameType) {
-      T c = route.value;
-      return SameTypePlus(out, a, &c, os, as, 0, n);
-    }
-    if (route.route == Route::Fill) return FillLoop(out, os, n, route.value);
-    if (route.route == Route::HandOver) {
-      double negated = FlipSign(x);
-      return IntVectorMinus<T>(out, a, &negated, os, as, 0, n);
-    }
-  }
+  const auto sameType = [&](T* c) { SameTypePlus(out, a, c, os, as, 0, n); };
+  const auto handOver = [&](double* negated) { IntVectorMinus<T>(out, a, negated, os, as, 0, n); };
+  if (bs == 0 && TookRoute(PlusRoute<T>(*b), *b, out, os, n, sameType, handOver)) return;
   PlusElements<T, T, double>(out, a, b, os, as, bs, n);
 }
 
@@ -74,19 +86,9 @@ template <class T>
 void IntVectorPlus(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                    unsigned int n) {
   if (n == 0) return;
-  if (as == 0) {
-    const double x = *a;
-    const BroadcastRoute<T> route = PlusRoute<T>(x);
-    if (route.route == Route::SameType) {
-      T c = route.value;
-      return SameTypePlus(out, &c, b, os, 0, bs, n);
-    }
-    if (route.route == Route::Fill) return FillLoop(out, os, n, route.value);
-    if (route.route == Route::HandOver) {
-      double negated = FlipSign(x);
-      return IntVectorMinus<T>(out, b, &negated, os, bs, 0, n);
-    }
-  }
+  const auto sameType = [&](T* c) { SameTypePlus(out, c, b, os, 0, bs, n); };
+  const auto handOver = [&](double* negated) { IntVectorMinus<T>(out, b, negated, os, bs, 0, n); };
+  if (as == 0 && TookRoute(PlusRoute<T>(*a), *a, out, os, n, sameType, handOver)) return;
   PlusElements<T, double, T>(out, a, b, os, as, bs, n);
 }
 
@@ -94,19 +96,9 @@ template <class T>
 void IntVectorMinus(T* out, T* a, double* b, unsigned int os, unsigned int as, unsigned int bs,
                     unsigned int n) {
   if (n == 0) return;
-  if (bs == 0) {
-    const double x = *b;
-    const BroadcastRoute<T> route = MinusRightRoute<T>(x);
-    if (route.route == Route::SameType) {
-      T c = route.value;
-      return SameTypeMinus(out, a, &c, os, as, 0, n);
-    }
-    if (route.route == Route::Fill) return FillLoop(out, os, n, route.value);
-    if (route.route == Route::HandOver) {
-      double negated = FlipSign(x);
-      return IntVectorPlus<T>(out, a, &negated, os, as, 0, n);
-    }
-  }
+  const auto sameType = [&](T* c) { SameTypeMinus(out, a, c, os, as, 0, n); };
+  const auto handOver = [&](double* negated) { IntVectorPlus<T>(out, a, negated, os, as, 0, n); };
+  if (bs == 0 && TookRoute(MinusRightRoute<T>(*b), *b, out, os, n, sameType, handOver)) return;
   MinusElements<T, T, double>(out, a, b, os, as, bs, n);
 }
 
@@ -115,14 +107,10 @@ template <class T>
 void IntVectorMinus(T* out, double* a, T* b, unsigned int os, unsigned int as, unsigned int bs,
                     unsigned int n) {
   if (n == 0) return;
-  if (as == 0) {
-    const BroadcastRoute<T> route = MinusLeftRoute<T>(*a);
-    if (route.route == Route::SameType) {
-      T c = route.value;
-      return SameTypeMinus(out, &c, b, os, 0, bs, n);
-    }
-    if (route.route == Route::Fill) return FillLoop(out, os, n, route.value);
-  }
+  const auto sameType = [&](T* c) { SameTypeMinus(out, c, b, os, 0, bs, n); };
+  // x - b has no hand-over; the kernel would take one.
+  const auto handOver = [&](double*) { MinusElements<T, double, T>(out, a, b, os, as, bs, n); };
+  if (as == 0 && TookRoute(MinusLeftRoute<T>(*a), *a, out, os, n, sameType, handOver)) return;
   MinusElements<T, double, T>(out, a, b, os, as, bs, n);
 }
 
