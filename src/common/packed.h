@@ -362,6 +362,16 @@ inline Packed<int32_t> HighWords(Packed<double> x) {
   return {_mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(3, 1, 3, 1))};
 }
 
+// The high words of the lanes of a in int32 lanes 0 and 1, those of b in lanes 2 and 3.
+inline Packed<int32_t> HighWords(Packed<double> a, Packed<double> b) {
+  return {_mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(a.v), _mm_castpd_ps(b.v), _MM_SHUFFLE(3, 1, 3, 1)))};
+}
+
+// int32 lanes 2 and 3 of x in lanes 0 and 1, and again in lanes 2 and 3.
+inline Packed<int32_t> UpperPair(Packed<int32_t> x) {
+  return {_mm_shuffle_epi32(x.v, _MM_SHUFFLE(3, 2, 3, 2))};
+}
+
 // Each lane of x through a function of one element: a vector rule's way to the element rule for the lanes
 // it does not cover.
 template <class T, class F>

@@ -83,7 +83,19 @@ template <class T, class F>
 inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F op) {
   using Vector = Packed<T>;
   const size_t whole = n - n % Vector::Lanes;
-  for (size_t i = 0; i < whole; i += Vector::Lanes) {
+  size_t i = 0;
+  if constexpr (PackedDomainTest<F, T> && requires(Vector v) { op.Pair(v, v); }) {
+    // Two vectors at a time where op has a form for them, up to the pair that leaves the domain.
+    for (; i + 2 * Vector::Lanes <= whole; i += 2 * Vector::Lanes) {
+      const Vector x0 = Vector::LoadUnaligned(in + i);
+      const Vector x1 = Vector::LoadUnaligned(in + i + Vector::Lanes);
+      if (AnyLane(op.LanesLeavingRealDomain(x0) | op.LanesLeavingRealDomain(x1))) break;
+      const auto results = op.Pair(x0, x1);
+      results[0].StoreUnaligned(out + i);
+      results[1].StoreUnaligned(out + i + Vector::Lanes);
+    }
+  }
+  for (; i < whole; i += Vector::Lanes) {
     const Vector x = Vector::LoadUnaligned(in + i);
     if constexpr (PackedDomainTest<F, T>) {
       if (AnyLane(op.LanesLeavingRealDomain(x))) return i;

@@ -34,6 +34,7 @@ struct BelowZero {
 struct LogRule : BelowZero {
   static auto Real(auto x) { return LogKernel(x); }
   static auto RealPacked(auto x) { return LogLanes(x); }
+  static auto RealPacked(Packed<double> x0, Packed<double> x1) { return LogOfTwoVectors(x0, x1); }
   static void Complex(auto... parts) { ComplexLogKernel(parts...); }
 };
 

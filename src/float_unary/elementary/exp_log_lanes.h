@@ -129,9 +129,46 @@ inline std::array<Packed<T>, 2> ExpLanes(Packed<T> x0, Packed<T> x1) {
   return {ExpLanes(x0), ExpLanes(x1)};
 }
 
+// The steps of LogKernel on the lanes past its tests, from the int32 lanes 0 and 1 (double) or 0 to 3 (float)
+// of the exponent k and of the mask halved (-1 where the significand is halved): the split into
+// 2^k * (1 + f), s = f / (2 + f), the polynomial r and the two parts of k * ln2.
+template <class T>
+struct LogSteps {
+  Packed<T> dk, f, s, r, kHi, kLo;
+};
+
+template <class T>
+inline LogSteps<T> LogStepsOf(Packed<T> x, Packed<int32_t> k, Packed<int32_t> halved) {
+  using V = Packed<T>;
+  const V dk = [&] {
+    if constexpr (is_float<T>) {
+      return ConvertToFloat(k);
+    } else {
+      return ConvertLowPairToDouble(k);
+    }
+  }();
+  // WithExponent(x, -halved): the fraction bits of x under the exponent of 0.5 or 1.
+  const V one = Splat<T{1}>();
+  const V exponent = Select(LanesOf<T>(halved), Splat<T{0.5}>(), one);
+  const V fractionBits = AsLanes<T>(Splat<fraction_mask<T>>());
+  const V f = ((x & fractionBits) | exponent) - one;
+  const V s = f / (Splat<T{2}>() + f);
+  const V z = s * s;
+  const V w = z * z;
+  const V r = z * HornerOfConstants<lg<T>, 0, 2>(w) + w * HornerOfConstants<lg<T>, 1, 2>(w);
+  return {dk, f, s, r, dk * Splat<ln2_hi_for_exponent<T>>(), dk * Splat<ln2_lo_for_exponent<T>>()};
+}
+
+// k = exponent_of(x) + halved, where the mask halved is -1, from the high words hx and their fractions m.
+inline Packed<int32_t> LogExponent(Packed<int32_t> hx, Packed<int32_t> halved, auto type) {
+  using T = decltype(type);
+  return WrappingSubtract(
+      WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), Splat<exponent_bias<T>>()), halved);
+}
+
 // LogKernel on every lane. The normal positive finite lanes run here, outside the few fraction words next to
-// that of 1 where the kernel takes the series: the split into 2^k * (1 + f), s = f / (2 + f), the polynomial,
-// the double kernel's branch that takes f^2 / 2 out, and the sum with k * ln2 in two parts.
+// that of 1 where the kernel takes the series: the steps of LogStepsOf, the double kernel's branch that takes
+// f^2 / 2 out, and the sum with k * ln2 in two parts.
 template <class T>
 inline Packed<T> LogLanes(Packed<T> x) {
   using V = Packed<T>;
@@ -147,29 +184,9 @@ inline Packed<T> LogLanes(Packed<T> x) {
     return ApplyToEachLane(x, [](T lane) { return LogKernel(lane); });
   }
 
-  // k = exponent_of(x) + halved, where the mask halved is -1.
   const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
-  const W k = WrappingSubtract(
-      WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), Splat<exponent_bias<T>>()), halved);
-  const V dk = [&] {
-    if constexpr (is_float<T>) {
-      return ConvertToFloat(k);
-    } else {
-      return ConvertLowPairToDouble(k);
-    }
-  }();
-  // WithExponent(x, -halved): the fraction bits of x under the exponent of 0.5 or 1.
-  const V one = Splat<T{1}>();
-  const V exponent = Select(LanesOf<T>(halved), Splat<T{0.5}>(), one);
-  const V fractionBits = AsLanes<T>(Splat<fraction_mask<T>>());
-  const V f = ((x & fractionBits) | exponent) - one;
-  const V kHi = dk * Splat<ln2_hi_for_exponent<T>>();
-  const V kLo = dk * Splat<ln2_lo_for_exponent<T>>();
-
-  const V s = f / (Splat<T{2}>() + f);
-  const V z = s * s;
-  const V w = z * z;
-  const V r = z * HornerOfConstants<lg<T>, 0, 2>(w) + w * HornerOfConstants<lg<T>, 1, 2>(w);
+  const W k = LogExponent(hx, halved, T{});
+  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf(x, k, halved);
   const V product = s * (f - r);
   V result = kHi - ((product - kLo) - f);
   // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
@@ -188,6 +205,53 @@ inline Packed<T> LogLanes(Packed<T> x) {
     result = Select(LanesOf<T>(halfSquareWord), withHalfSquare, result);
   }
   return result;
+}
+
+// LogLanes past the tests of LogOfTwoVectors, on lanes with k other than 0; with HalfSquare, the lanes of
+// halfSquareWord take f^2 / 2 out as the kernel does. Either result is kHi - ((a - b) - f): a = s * (f - r)
+// and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
+template <bool HalfSquare>
+inline Packed<double> LogOfTestedLanes(Packed<double> x, Packed<int32_t> k, Packed<int32_t> halved,
+                                       Packed<int32_t> halfSquareWord) {
+  using V = Packed<double>;
+  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf(x, k, halved);
+  if constexpr (!HalfSquare) {
+    return kHi - ((s * (f - r) - kLo) - f);
+  } else {
+    const V halfSquare = Splat<0.5>() * f * f;
+    const V square = LanesOf<double>(halfSquareWord);
+    const V product = s * Select(square, halfSquare + r, f - r);
+    // kLo is not 0, so kLo + 0 is kLo.
+    return kHi - ((Select(square, halfSquare, product) - (kLo + (square & product))) - f);
+  }
+}
+
+// LogLanes on two vectors of doubles, whose lanes share the tests and the exponent steps on their high words
+// in one vector of int32 lanes. A pair with a lane that leaves the main path (not normal, positive and
+// finite; a fraction word next to that of 1; k = 0) goes to LogLanes vector by vector; the branch for f^2 /
+// 2, taken by about one pair in five, runs on both vectors with the others.
+inline std::array<Packed<double>, 2> LogOfTwoVectors(Packed<double> x0, Packed<double> x1) {
+  using W = Packed<int32_t>;
+  constexpr uint32_t halving = log_halving_fraction<double>;
+  constexpr auto one_word = static_cast<uint32_t>(high_word(1.0));
+  const W hx = HighWords(x0, x1);
+  const W positiveNormal = WordsWithin<high_word(ScalarTraits<double>::MinNormal), infinity_word<double>>(hx);
+  const W nearOneWord =
+      Greater(Splat<log_near_one_fraction<double> + 1>(),
+              WrappingAdd(hx, Splat<log_near_one_fraction<double>>()) & Splat<word_fraction_mask<double>>());
+  const W kIsZero = WordsWithin<one_word - (1 << word_fraction_bits<double>)+halving, one_word + halving>(hx);
+  if (!AllLanes(AndNot(nearOneWord | kIsZero, positiveNormal))) return {LogLanes(x0), LogLanes(x1)};
+
+  const W m = hx & Splat<word_fraction_mask<double>>();
+  const W halved = Greater(m, Splat<log_halving_fraction<double> - 1>());
+  const W k = LogExponent(hx, halved, double{});
+  const W halfSquareWord = WordsWithin<half_square_low_fraction, half_square_high_fraction + 1>(m);
+  if (!AnyLane(halfSquareWord)) {
+    return {LogOfTestedLanes<false>(x0, k, halved, halfSquareWord),
+            LogOfTestedLanes<false>(x1, UpperPair(k), UpperPair(halved), halfSquareWord)};
+  }
+  return {LogOfTestedLanes<true>(x0, k, halved, halfSquareWord),
+          LogOfTestedLanes<true>(x1, UpperPair(k), UpperPair(halved), UpperPair(halfSquareWord))};
 }
 
 }  // namespace ve

@@ -1,6 +1,7 @@
-// Constants in every lane, read as one 16-byte operand. GCC builds a vector of one repeated constant from an
-// 8- or 4-byte load and a shuffle, two instructions on the floating-point ports where the arithmetic could
-// take the constant as its memory operand; a pointer the compiler cannot follow keeps the 16-byte load.
+// Constants in every lane, read as one 16-byte memory operand of the arithmetic. GCC builds a vector of one
+// repeated constant it can see from an 8- or 4-byte load and a shuffle, two instructions on the
+// floating-point ports. The arrays are therefore not const: never written, but their contents are not
+// assumed, so each use reads them where it stands.
 #pragma once
 
 #include <array>
@@ -11,7 +12,7 @@
 namespace ve {
 
 template <auto Value>
-alignas(16) __attribute__((visibility("hidden"))) inline constexpr auto repeated_constant = [] {
+alignas(16) __attribute__((visibility("hidden"))) constinit inline auto repeated_constant = [] {
   std::array<decltype(Value), 16 / sizeof(Value)> lanes{};
   lanes.fill(Value);
   return lanes;
@@ -20,9 +21,7 @@ alignas(16) __attribute__((visibility("hidden"))) inline constexpr auto repeated
 // Value in every lane of a vector.
 template <auto Value>
 inline Packed<decltype(Value)> Splat() {
-  const auto* lanes = repeated_constant<Value>.data();
-  __asm__("" : "+r"(lanes));
-  return Packed<decltype(Value)>::Load(lanes);
+  return Packed<decltype(Value)>::Load(repeated_constant<Value>.data());
 }
 
 // Horner of common/packed.h on constants that Splat reads: c[First] + x * (c[First + Step] + x * (...)).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/packed.h"
+#include "float_unary/elementary/lane_constants.h"
 #include "scalar/conventions.h"
 
 namespace ve {
@@ -22,6 +23,16 @@ inline Packed<T> LanesOf(Packed<int32_t> mask) {
   } else {
     return AsLanes<T>(InterleaveLow(mask, mask));
   }
+}
+
+// The lanes where Low <= w < End, the words taken as unsigned: w - Low below End - Low, as one addition and
+// one signed comparison with the sign bits flipped.
+template <uint32_t Low, uint32_t End>
+inline Packed<int32_t> WordsWithin(Packed<int32_t> w) {
+  static_assert(Low < End);
+  constexpr auto flip = static_cast<int32_t>(0x80000000u - Low);
+  constexpr auto bound = static_cast<int32_t>((End - Low) ^ 0x80000000u);
+  return Greater(Splat<bound>(), WrappingAdd(w, Splat<flip>()));
 }
 
 // The high words of the lanes, in int32 lanes 0 and 1 for double, 0 to 3 for float.

@@ -74,11 +74,39 @@ TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
     x = source.Next();
     if (!std::isnan(x) && x != 0) x = ClearSign(x);
   }
-  for (const size_t first : {0, 1}) {
+  // Four starts: the contiguous loop takes two vectors at a time.
+  for (const size_t first : {0, 1, 2, 3}) {
     std::vector<double> out(in.size() - first);
     EXPECT_EQ(Log<double>(out.data(), in.data() + first, 1, 1, static_cast<unsigned int>(out.size())), 0u);
     EXPECT_TRUE(MatchesKernel(in, out, first, [](double x) { return LogKernel(x); })) << "from " << first;
   }
+}
+
+// A negative element in any lane of a vector, or of a pair of vectors, stops the real form there: the elements
+// before it get the kernel's bits, those from it on stay unwritten. The others lie on every path of the lanes.
+template <class T>
+void ExpectLogStopsAtEachElement() {
+  const std::vector<T> passing = {2.5, 0.3, 1.0, 0.75, T{1.4}, 1e30, T{1.38}, 7.0, 0.0, 1e-30, 3.0, 100.0};
+  const T sentinel = 12345;
+  for (const T negative : {T{-1}, -ScalarTraits<T>::MinNormal, -ScalarTraits<T>::Infinity}) {
+    for (size_t n = 1; n <= passing.size(); ++n) {
+      for (size_t at = 0; at < n; ++at) {
+        std::vector<T> in(passing.begin(), passing.begin() + static_cast<ptrdiff_t>(n));
+        in[at] = negative;
+        std::vector<T> out(n, sentinel);
+        const std::string call = "n = " + std::to_string(n) + ", " + Describe(negative) + " at " + std::to_string(at);
+        EXPECT_EQ(Log<T>(out.data(), in.data(), 1, 1, static_cast<unsigned int>(n)), n - at) << call;
+        for (size_t i = 0; i < n; ++i) {
+          EXPECT_EQ(Describe(out[i]), Describe(i < at ? LogKernel(in[i]) : sentinel)) << call << ", element " << i;
+        }
+      }
+    }
+  }
+}
+
+TEST(ExpLogLanes, LogStopsAtANegativeInAnyLane) {
+  ExpectLogStopsAtEachElement<double>();
+  ExpectLogStopsAtEachElement<float>();
 }
 
 using EveryFloatThroughLanes = testing::TestWithParam<FloatQuarter>;
