@@ -373,9 +373,9 @@ inline Packed<int32_t> UpperPair(Packed<int32_t> x) {
 }
 
 // Each lane of x through a function of one element: a vector rule's way to the element rule for the lanes
-// it does not cover.
+// it does not cover. Out of line, so that the loops that seldom come here keep their main path's registers.
 template <class T, class F>
-inline Packed<T> ApplyToEachLane(Packed<T> x, F f) {
+[[gnu::noinline]] inline Packed<T> ApplyToEachLane(Packed<T> x, F f) {
   alignas(16) T lanes[Packed<T>::Lanes];
   x.Store(lanes);
   for (T& lane : lanes) lane = f(lane);

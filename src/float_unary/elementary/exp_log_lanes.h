@@ -226,6 +226,11 @@ inline Packed<double> LogOfTestedLanes(Packed<double> x, Packed<int32_t> k, Pack
   }
 }
 
+// LogLanes on each of two vectors, out of line for the same reason as ApplyToEachLane.
+[[gnu::noinline]] inline std::array<Packed<double>, 2> LogOfEachVector(Packed<double> x0, Packed<double> x1) {
+  return {LogLanes(x0), LogLanes(x1)};
+}
+
 // LogLanes on two vectors of doubles, whose lanes share the tests and the exponent steps on their high words
 // in one vector of int32 lanes. A pair with a lane that leaves the main path (not normal, positive and
 // finite; a fraction word next to that of 1; k = 0) goes to LogLanes vector by vector; the branch for f^2 /
@@ -240,7 +245,7 @@ inline std::array<Packed<double>, 2> LogOfTwoVectors(Packed<double> x0, Packed<d
       Greater(Splat<log_near_one_fraction<double> + 1>(),
               WrappingAdd(hx, Splat<log_near_one_fraction<double>>()) & Splat<word_fraction_mask<double>>());
   const W kIsZero = WordsWithin<one_word - (1 << word_fraction_bits<double>)+halving, one_word + halving>(hx);
-  if (!AllLanes(AndNot(nearOneWord | kIsZero, positiveNormal))) return {LogLanes(x0), LogLanes(x1)};
+  if (!AllLanes(AndNot(nearOneWord | kIsZero, positiveNormal))) return LogOfEachVector(x0, x1);
 
   const W m = hx & Splat<word_fraction_mask<double>>();
   const W halved = Greater(m, Splat<log_halving_fraction<double> - 1>());
