@@ -181,7 +181,10 @@ VE_INSTANTIATE_KERNEL(RemPio2Large);
 //   N = x0 * g + x1 * floor(g / 2^8) + x2 * floor(g / 2^16)
 //     = (m * g - x1 * 2^8 * (g mod 2^8) - x2 * (g mod 2^16)) / 2^16,
 // and only its low bits matter: the quadrant mod 8 and the fraction. These come from a 128-bit window of g.
-// The fraction then goes through the digits, the terms and the sums of MultiplyByPio2, float by float.
+// The fraction then goes through the digits and the terms of MultiplyByPio2, which are whole numbers times
+// powers of two: integer multiply-adds give them exactly. Its sums, two chains of float additions, decide
+// the rounding; the common way takes shorter chains with the same result, and the whole chains run beside
+// them only to confirm it.
 namespace {
 
 // A 128-bit unsigned integer modulo 2^128, in two halves: i686 has no wider integer type.
@@ -201,10 +204,6 @@ inline Wide Times(uint32_t m, Wide a) {
   const uint64_t middleProduct = m * (a.low >> 32);
   const uint64_t low = lowProduct + (middleProduct << 32);
   return {m * a.high + (middleProduct >> 32) + (low < lowProduct), low};
-}
-
-inline int BitWidth(Wide a) {
-  return static_cast<int>(a.high != 0 ? 64 + std::bit_width(a.high) : std::bit_width(a.low));
 }
 
 // The fraction bits of 2/pi in 32-bit words, after 64 zero bits that stand for the places before the point.
@@ -254,25 +253,46 @@ constexpr auto pio2_digits = [] {
   return digits;
 }();
 
-// Window d holds pio2_digits[d], [d - 1], [d - 2], [d - 3], 0 outside the table.
-struct alignas(16) Window : std::array<float, 4> {};
-constexpr auto pio2_windows = [] {
-  std::array<Window, 12> windows{};
-  for (int d = 0; d < 12; ++d) {
-    for (int r = 0; r < 4; ++r) {
-      if (d - r >= 0 && d - r <= wanted_digits<float>) windows[d][r] = static_cast<float>(pio2_digits[d - r]);
-    }
-  }
-  return windows;
-}();
+// The fractions that reach the terms have this many digits: digit i is worth 2^(8i) units.
+constexpr int term_count = wanted_digits<float> + 1;
+constexpr int term_groups = (term_count + 3) / 4;
 
-// Adds digit I of the fraction (in lanes of four, lowest first) times the windows to the sums of its groups.
-template <int I, size_t Groups>
-inline void MultiplyDigit(const __m128 (&digits)[Groups], __m128 (&sums)[Groups]) {
-  const __m128 digit = _mm_shuffle_ps(digits[I / 4], digits[I / 4], _MM_SHUFFLE(I % 4, I % 4, I % 4, I % 4));
-  for (int j = 0; j <= I / 4; ++j) {
-    sums[j] = _mm_add_ps(sums[j], _mm_mul_ps(digit, _mm_load_ps(pio2_windows[I - 4 * j].data())));
+// Term r is the sum of pio2_digits[k] * digit r + k over k, below 2^20. Pair i holds pio2_digits[2i] and
+// pio2_digits[2i + 1] in the halves of a 32-bit lane, for multiply-adds with two digits at a time.
+constexpr int piece_pairs = (wanted_digits<float> + 2) / 2;
+template <int I>
+inline __m128i Pio2Pair() {
+  return _mm_set1_epi32(pio2_digits[2 * I] | (2 * I + 1 <= wanted_digits<float> ? pio2_digits[2 * I + 1] : 0)
+                                                 << 16);
+}
+
+// Digits S to S + 7 of the fraction in 16-bit lanes.
+template <int S>
+inline __m128i DigitWords(__m128i digitBytes) {
+  return _mm_unpacklo_epi8(_mm_srli_si128(digitBytes, S), _mm_setzero_si128());
+}
+
+// The sum of Count vectors, as a tree.
+template <int Count>
+inline __m128i SumTree(const __m128i* v) {
+  if constexpr (Count == 1) {
+    return v[0];
+  } else {
+    return _mm_add_epi32(SumTree<Count / 2>(v), SumTree<Count - Count / 2>(v + Count / 2));
   }
+}
+
+// Terms S, S + 2, S + 4 and S + 6 in 32-bit lanes: lane l of the multiply-add of digits S + 2i onwards with
+// pair i is pio2_digits[2i] * digit S + 2l + 2i plus pio2_digits[2i + 1] * digit S + 2l + 2i + 1.
+template <int S, int... I>
+inline __m128i EveryOtherTerm(__m128i digitBytes, std::integer_sequence<int, I...>) {
+  const __m128i products[] = {_mm_madd_epi16(DigitWords<S + 2 * I>(digitBytes), Pio2Pair<I>())...};
+  return SumTree<sizeof...(I)>(products);
+}
+
+template <int I>
+inline float Lane(const __m128 (&v)[term_groups]) {
+  return _mm_cvtss_f32(_mm_shuffle_ps(v[I / 4], v[I / 4], _MM_SHUFFLE(I % 4, I % 4, I % 4, I % 4)));
 }
 
 // The head and tail of MultiplyByPio2 from Count terms, lowest first.
@@ -292,95 +312,189 @@ inline void SumTerms(const float terms[], float* head, float* tail) {
   (std::make_integer_sequence<int, Count - 1>{});
 }
 
+// The fraction of x * 2/pi in units of 2^-fractionBits, rounded to the nearest quadrant and made positive,
+// when the long multiplication stops after count digits of the fraction.
+struct FloatFraction {
+  Wide bits;
+  int32_t quadrant;
+  uint32_t negative;
+};
+
+// The low bits of N for the significand m of x, with lower pieces x1 and x2, and window g of 2/pi.
+inline Wide Product(uint32_t m, uint32_t x1, uint32_t x2, Wide g) {
+  constexpr int bits = piece_bits<float>;
+  const uint64_t lowDigit = g.low % radix<float>;
+  const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
+  return ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
+}
+
+// N when the product takes one more digit d of 2/pi: that column, x0 * d + x1 * g0 + x2 * g1 with the
+// last two digits g0, g1 of the window, comes in below N's. Shorter than a second product.
+inline Wide NextProduct(Wide n, uint32_t m, uint32_t x1, uint32_t x2, Wide g, uint32_t d) {
+  constexpr int bits = piece_bits<float>;
+  const auto g0 = static_cast<uint32_t>(g.low % radix<float>);
+  const auto g1 = static_cast<uint32_t>((g.low >> bits) % radix<float>);
+  const uint64_t column = (m >> 2 * bits) * d + x1 * g0 + x2 * g1;
+  const uint64_t low = (n.low << bits) + column;
+  return {((n.high << bits) | (n.low >> (64 - bits))) + (low < column), low};
+}
+
+// The fraction in the low fractionBits bits of N.
+inline FloatFraction FractionOf(Wide n, int fractionBits) {
+  // At least 70 fraction bits: the point lies in the high half.
+  const int highBits = fractionBits - 64;
+  const auto negative = static_cast<uint32_t>((n.high >> (highBits - 1)) & 1);
+  // A negative remainder takes the complement modulo 2^fractionBits, without a branch: its sign is as
+  // likely as not.
+  const uint64_t flip = 0 - uint64_t{negative};
+  const uint64_t low = (n.low ^ flip) + negative;
+  const uint64_t high = (n.high ^ flip) + (low < negative);
+  return {{high & ((uint64_t{1} << highBits) - 1), low},
+          static_cast<int32_t>(((n.high >> highBits) & 7) + negative),
+          negative};
+}
+
+// a if pick, else b, by masks. The compiler, which cannot see through the empty asm, makes no branch of it.
+inline FloatFraction Pick(bool pick, const FloatFraction& a, const FloatFraction& b) {
+  uint64_t mask = 0 - uint64_t{pick};
+  __asm__("" : "+r"(mask));
+  const auto narrow = static_cast<uint32_t>(mask);
+  return {{(a.bits.high & mask) | (b.bits.high & ~mask), (a.bits.low & mask) | (b.bits.low & ~mask)},
+          static_cast<int32_t>((static_cast<uint32_t>(a.quadrant) & narrow) |
+                               (static_cast<uint32_t>(b.quadrant) & ~narrow)),
+          (a.negative & narrow) | (b.negative & ~narrow)};
+}
+
+// The argument's part in the product: its significand m with lower pieces x1 and x2, and where the product
+// starts and stops.
+struct HugeFloat {
+  explicit HugeFloat(float x)
+      : m((to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1)),
+        x1((m >> piece_bits<float>) % radix<float>),
+        x2(m % radix<float>),
+        e0(exponent_of(x) - (piece_bits<float> - 1)),
+        skipped(std::max((e0 - 3) / piece_bits<float>, 0)),
+        exponent(e0 - piece_bits<float> * (skipped + 1)) {}
+
+  // The product ends with digit skipped + count + 1 of 2/pi.
+  Wide Window(int count) const { return two_over_pi_windows[skipped + 1 + count]; }
+  int FractionBits(int count) const { return piece_bits<float> * count - exponent; }
+  FloatFraction FractionAfter(int count) const {
+    return FractionOf(Product(m, x1, x2, Window(count)), FractionBits(count));
+  }
+
+  uint32_t m, x1, x2;
+  int e0, skipped, exponent;
+};
+
+// Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more digit,
+// and one for each zero digit below the wanted ones' top.
+inline bool Done(const FloatFraction& f) {
+  return (f.bits.high >> (piece_bits<float> * wanted_digits<float> - 64)) != 0;
+}
+
+// Digit r of the fraction counted from its lowest, times pi/2, is term digitCount - 1 - r of
+// MultiplyByPio2: the sum of pio2_digits[k] * digit r + k, here in lanes of four and in units of
+// 2^(-fractionBits - 7). The fraction has exactly term_count digits, being at least 2^72 when done and
+// below 2^80.
+inline void Terms(const FloatFraction& fraction, __m128 (&groups)[term_groups]) {
+  const __m128i digitBytes =
+      _mm_set_epi64x(static_cast<long long>(fraction.bits.high), static_cast<long long>(fraction.bits.low));
+  const __m128i even = EveryOtherTerm<0>(digitBytes, std::make_integer_sequence<int, piece_pairs>{});
+  const __m128i odd = EveryOtherTerm<1>(digitBytes, std::make_integer_sequence<int, piece_pairs>{});
+  const __m128i top = _mm_unpacklo_epi32(_mm_madd_epi16(DigitWords<8>(digitBytes), Pio2Pair<0>()),
+                                         _mm_madd_epi16(DigitWords<9>(digitBytes), Pio2Pair<0>()));
+  const __m128i sums[term_groups] = {_mm_unpacklo_epi32(even, odd), _mm_unpackhi_epi32(even, odd), top};
+  // Term r is its sum times 2^(8r): the weight goes into the exponent of the exact conversion. No term is
+  // zero, each taking pio2_digits[9 - r] times the leading digit.
+  for (int j = 0; j < term_groups; ++j) {
+    const __m128i weights =
+        _mm_set_epi32(4 * j + 3 < term_count ? (32 * j + 24) << fraction_bits<float> : 0,
+                      4 * j + 2 < term_count ? (32 * j + 16) << fraction_bits<float> : 0,
+                      (32 * j + 8) << fraction_bits<float>, (32 * j) << fraction_bits<float>);
+    groups[j] = _mm_castsi128_ps(_mm_add_epi32(_mm_castps_si128(_mm_cvtepi32_ps(sums[j])), weights));
+  }
+}
+
+// The units of the terms, a power of two, with the sign of the remainder. Scaling the sums afterwards rounds
+// them alike, none being subnormal.
+inline float Scale(int fractionBits, uint32_t negative) {
+  return from_bits<float>(((exponent_bias<float> - fractionBits - 7) << fraction_bits<float>) | negative
+                                                                                                    << 31);
+}
+
+// RemPio2Huge of any argument: the loop of the long multiplication, and the sums of MultiplyByPio2 in its
+// order. Kept out of the common way, whose registers it would crowd.
+[[gnu::noinline]] int32_t RemPio2HugeAnyFraction(float x, float y[2]) {
+  const HugeFloat h(x);
+  int count = wanted_digits<float>;
+  FloatFraction fraction = h.FractionAfter(count);
+  while (!Done(fraction)) {
+    if (fraction.bits.high == 0 && fraction.bits.low == 0) return RemPio2LargeOf(x, y);
+    count += fraction.bits.high != 0 ? 1 : 2 + std::countl_zero(fraction.bits.low) / piece_bits<float>;
+    // The product needs 16 bits below the fraction and 3 above it.
+    if (h.FractionBits(count) + 2 * piece_bits<float> + 3 > 128 ||
+        h.skipped + 1 + count >= static_cast<int>(two_over_pi_windows.size())) {
+      return RemPio2LargeOf(x, y);
+    }
+    fraction = h.FractionAfter(count);
+  }
+  // Longer fractions are rare enough for the long way.
+  if (fraction.bits.high >> (piece_bits<float> * term_count - 64) != 0) return RemPio2LargeOf(x, y);
+  __m128 groups[term_groups];
+  Terms(fraction, groups);
+  alignas(16) float terms[4 * term_groups];
+  for (int j = 0; j < term_groups; ++j) _mm_store_ps(terms + 4 * j, groups[j]);
+  float head;
+  float tail;
+  SumTerms<term_count>(terms, &head, &tail);
+  const float scale = Scale(h.FractionBits(count), fraction.negative);
+  y[0] = head * scale;
+  y[1] = tail * scale;
+  return fraction.quadrant & 7;
+}
+
 }  // namespace
 
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   constexpr int bits = piece_bits<float>;
-  const uint32_t m = (to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1);
-  const uint32_t x1 = (m >> bits) % radix<float>;
-  const uint32_t x2 = m % radix<float>;
-  const int e0 = exponent_of(x) - (bits - 1);
-  const int exponent = e0 - bits * (std::max((e0 - 3) / bits, 0) + 1);
-
-  // The fraction of x * 2/pi in units of 2^-fractionBits, rounded to the nearest quadrant and made positive.
-  int count = wanted_digits<float>;
-  int fractionBits;
-  Wide fraction;
-  int32_t quadrant;
-  bool negative;
-  for (;;) {
-    fractionBits = bits * count - exponent;
-    // The product needs 16 bits below the fraction and 3 above it.
-    const int window = (e0 + fractionBits) / bits;
-    if (fractionBits + 2 * bits + 3 > 128 || window >= static_cast<int>(two_over_pi_windows.size())) {
-      return RemPio2LargeOf(x, y);
-    }
-    const Wide g = two_over_pi_windows[window];
-    const uint64_t lowDigit = g.low % radix<float>;
-    const uint64_t correction = x1 * radix<float> * lowDigit + x2 * (g.low % (1 << 2 * bits));
-    const Wide n = ShiftRight(Minus(Times(m, g), {0, correction}), 2 * bits);
-    // At least 70 fraction bits: the point lies in the high half.
-    const int highBits = fractionBits - 64;
-    quadrant = static_cast<int32_t>((n.high >> highBits) & 7);
-    fraction = {n.high & ((uint64_t{1} << highBits) - 1), n.low};
-    negative = (n.high >> (highBits - 1)) & 1;
-    if (negative) {
-      fraction = Minus({uint64_t{1} << highBits, 0}, fraction);
-      ++quadrant;
-    }
-    // Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more
-    // digit, and one for each zero digit below the wanted ones' top.
-    if (fraction.high >> (bits * wanted_digits<float> - 64) != 0) break;
-    if (fraction.high == 0 && fraction.low == 0) return RemPio2LargeOf(x, y);
-    count += fraction.high != 0 ? 1 : 2 + std::countl_zero(fraction.low) / bits;
-  }
-
-  // Digit r of the fraction counted from its lowest, times pi/2, is term digitCount - 1 - r of
-  // MultiplyByPio2: the sum of pio2_digits[k] * digit r + k, in lanes of four. Products and sums of whole
-  // numbers below 2^24 are exact. Fractions of more than 12 digits are rare enough for the long way.
-  constexpr int lanes = 12;
-  if (fraction.high >> (bits * lanes - 64) != 0) return RemPio2LargeOf(x, y);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i bytes =
-      _mm_set_epi64x(static_cast<long long>(fraction.high), static_cast<long long>(fraction.low));
-  const __m128i low8 = _mm_unpacklo_epi8(bytes, zero);
-  const __m128i high8 = _mm_unpackhi_epi8(bytes, zero);
-  const __m128 digits[lanes / 4] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(low8, zero)),
-                                    _mm_cvtepi32_ps(_mm_unpackhi_epi16(low8, zero)),
-                                    _mm_cvtepi32_ps(_mm_unpacklo_epi16(high8, zero))};
-  // Lanes 4j to 4j + 3 take digit i times pio2_digits[i - r] for lane r, from the table of these windows.
-  // Two sums per group, of the even and the odd digits, halve the chain of additions.
-  __m128 sums[2][lanes / 4];
-  for (auto& half : sums) {
-    for (__m128& sum : half) sum = _mm_setzero_ps();
-  }
-  [&]<int... I>(std::integer_sequence<int, I...>) { (MultiplyDigit<I>(digits, sums[I % 2]), ...); }
-  (std::make_integer_sequence<int, lanes>{});
-  // Lane r is worth 2^(8r - fractionBits - 7).
-  alignas(16) float terms[lanes];
-  const __m128i laneExponents = _mm_set_epi32(3 * bits, 2 * bits, bits, 0);
-  for (int j = 0; j < lanes / 4; ++j) {
-    const __m128i exponents =
-        _mm_add_epi32(laneExponents, _mm_set1_epi32(exponent_bias<float> + 4 * bits * j - fractionBits - 7));
-    const __m128 scales = _mm_castsi128_ps(_mm_slli_epi32(exponents, fraction_bits<float>));
-    _mm_store_ps(terms + 4 * j, _mm_mul_ps(_mm_add_ps(sums[0][j], sums[1][j]), scales));
-  }
-  // The sums of MultiplyByPio2, in its order. Nearly every fraction has 10 digits: written out, the sums of
-  // these run as one chain of additions without the loops' own instructions.
-  const int digitCount = (BitWidth(fraction) + bits - 1) / bits;
-  float head;
-  float tail;
-  if (digitCount == wanted_digits<float> + 1) {
-    SumTerms<wanted_digits<float> + 1>(terms, &head, &tail);
-  } else {
-    head = 0;
-    for (int r = 0; r < digitCount; ++r) head += terms[r];
-    tail = terms[digitCount - 1] - head;
-    for (int r = digitCount - 2; r >= 0; --r) tail += terms[r];
-  }
-  y[0] = negative ? -head : head;
-  y[1] = negative ? -tail : tail;
-  return quadrant & 7;
+  const HugeFloat h(x);
+  // Most quotients stop after wanted_digits, nearly all others one digit later: both fractions are formed
+  // side by side, and the first picks one without a branch, which would miss as often as a quarter of the
+  // time. The rest take the long way.
+  const Wide g = h.Window(wanted_digits<float>);
+  const Wide n = Product(h.m, h.x1, h.x2, g);
+  const FloatFraction first = FractionOf(n, h.FractionBits(wanted_digits<float>));
+  const auto nextDigit = static_cast<uint32_t>(h.Window(wanted_digits<float> + 1).low % radix<float>);
+  const FloatFraction second =
+      FractionOf(NextProduct(n, h.m, h.x1, h.x2, g, nextDigit), h.FractionBits(wanted_digits<float> + 1));
+  const bool firstDone = Done(first);
+  if (!firstDone && (first.bits.high == 0 || !Done(second))) return RemPio2HugeAnyFraction(x, y);
+  const FloatFraction fraction = Pick(firstDone, first, second);
+  if (fraction.bits.high >> (bits * term_count - 64) != 0) return RemPio2HugeAnyFraction(x, y);
+  __m128 groups[term_groups];
+  Terms(fraction, groups);
+  const float t[term_count] = {Lane<0>(groups), Lane<1>(groups), Lane<2>(groups), Lane<3>(groups),
+                               Lane<4>(groups), Lane<5>(groups), Lane<6>(groups), Lane<7>(groups),
+                               Lane<8>(groups), Lane<9>(groups)};
+  // The head of MultiplyByPio2 adds the terms lowest first. Terms 0 to 3 move the sum of the others by some
+  // 2^-8 of a unit in its last place when it reaches term 8: a sum of terms 4 to 7 in pairs and then term 8
+  // nearly always agrees with the whole chain there, which runs beside it only to be compared.
+  float whole = t[0];
+  for (int r = 1; r < term_count - 1; ++r) whole += t[r];
+  const float upper = ((t[4] + t[5]) + (t[6] + t[7])) + t[8];
+  const float head = upper + t[9];
+  // The tail adds them highest first. Terms 1 and 0 nearly always leave it alone: they too are added only to
+  // be compared.
+  float tail = t[9] - head;
+  for (int r = 8; r >= 2; --r) tail += t[r];
+  const float wholeTail = (tail + t[1]) + t[0];
+  if (to_bits(whole) != to_bits(upper) || to_bits(wholeTail) != to_bits(tail))
+    return RemPio2HugeAnyFraction(x, y);
+  const float scale = Scale(h.FractionBits(wanted_digits<float> + !firstDone), fraction.negative);
+  y[0] = head * scale;
+  y[1] = tail * scale;
+  return fraction.quadrant & 7;
 }
 
 // RemPio2Huge for doubles finds the quotient of RemPio2Large<double> in one integer product as well. Let m

@@ -80,6 +80,26 @@ TEST(RemPio2Huge, MatchesTheLongMultiplicationOnASample) {
   }
 }
 
+// Floats whose quotient the common way of RemPio2Huge does not finish: the fraction needs more digits of 2/pi
+// than two products give, the head's chain from term 4 differs from the whole chain at term 8, the last
+// two terms move the tail, or both sums differ.
+TEST(RemPio2Huge, TheRareWaysMatchTheLongMultiplication) {
+  struct Row {
+    uint32_t bits;
+    const char* way;
+  };
+  const Row rows[] = {
+      {0x43490FDA, "more digits: near 2^6 * pi"},  {0x43490FDC, "more digits: near 2^6 * pi"},
+      {0x4349A061, "head differs at term 8"},      {0x4349B4CB, "head differs at term 8"},
+      {0x4358C11A, "terms 1 and 0 move the tail"}, {0x4358C11E, "terms 1 and 0 move the tail"},
+      {0x4517DD35, "head and tail both differ"},   {0x4597DD35, "head and tail both differ"},
+  };
+  for (const Row& row : rows) {
+    std::string difference;
+    EXPECT_TRUE(SameReduction(row.bits, &difference)) << row.way << ": " << difference;
+  }
+}
+
 // The sign is applied outside the reduction: RemPio2 of -x is RemPio2 of x negated.
 TEST(RemPio2Huge, NegativeArgumentsNegateTheReduction) {
   for (const uint32_t bits : {last_medium + 1, 0x4B000001u, 0x5D5E0B6Bu, 0x71000000u, largest}) {
