@@ -408,21 +408,26 @@ template <class T>
 inline T Exp2(Lane<T> hi, Lane<T> lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
-  const T sum = (lo + hi).value();
-  // Below 2^8 (float) or 2^10 (double) in size, sum is in range: an integer test on the word that the
-  // rounding below reads anyway.
-  if (magnitude_word(sum) >= word_of<T>(exponent_bias<T> + 1)) {
-    if (sum > overflow_exponent ||
-        (sum == overflow_exponent && (sum - hi.value()) < (lo + overflow_margin<T>).value())) {
-      return ScalarTraits<T>::Infinity;
-    }
-    if (sum < underflow_exponent || (sum == underflow_exponent && lo.value() <= sum - hi.value())) return 0;
-  }
-
-  // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells.
+  const Lane<T> sumLane = lo + hi;
+  const T sum = sumLane.value();
+  // From 1 up to 2^8 (float) or 2^10 (double) in size, sum is in range and n is found from its bits: one
+  // unsigned test on the word sees the common case.
+  constexpr int32_t range_word = word_of<T>(exponent_bias<T> + 1);
+  const int32_t word = magnitude_word(sum);
   Lane<T> n = T{0};
-  if (magnitude_word(sum) > word_of<T>(0.5)) {
-    n = exponent_of(sum) < 0 ? Lane<T>::Of(CopySign<T>(1, sum)) : RoundNearestInRegister(lo + hi);
+  if (static_cast<uint32_t>(word - one_word<T>) < static_cast<uint32_t>(range_word - one_word<T>)) {
+    n = RoundNearestInRegister(sumLane);
+  } else {
+    if (word >= range_word) {
+      if (sum > overflow_exponent ||
+          (sum == overflow_exponent && (sum - hi.value()) < (lo + overflow_margin<T>).value())) {
+        return ScalarTraits<T>::Infinity;
+      }
+      if (sum < underflow_exponent || (sum == underflow_exponent && lo.value() <= sum - hi.value())) return 0;
+    }
+    // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells, and +-1 below 1.
+    if (word > word_of<T>(0.5))
+      n = word < one_word<T> ? Lane<T>::Of(CopySign<T>(1, sum)) : RoundNearestInRegister(sumLane);
   }
   const auto k = static_cast<int32_t>(n.value());  // |n| is at most 2^11
   hi = hi - n;
