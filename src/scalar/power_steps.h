@@ -78,8 +78,8 @@ struct Split {
   T hi, lo;
 };
 
-// The bits of a value in an SSE register, and back. Only the low lane is read: a float is broadcast, one
-// shuffle, where setting the low lane alone would take two instructions.
+// The bits of a value in an SSE register. Only the low lane is read: a float is broadcast, one shuffle, where
+// setting the low lane alone would take two instructions.
 template <class T>
 inline __m128i InRegister(T x) {
   if constexpr (is_float<T>) {
@@ -89,18 +89,10 @@ inline __m128i InRegister(T x) {
   }
 }
 
-template <class T>
-inline T FromRegister(__m128i v) {
-  if constexpr (is_float<T>) {
-    return _mm_cvtss_f32(_mm_castsi128_ps(v));
-  } else {
-    return _mm_cvtsd_f64(_mm_castsi128_pd(v));
-  }
-}
-
 // A value in the low lane of an SSE register, the other lanes holding whatever they hold. Arithmetic on it is
-// the scalar instruction, which reads the low lanes alone, so a value never needs moving into a register of
-// its own: Head is one instruction where a plain T would take two, and the steps below wait on each other.
+// the scalar instruction, which reads and computes the low lanes alone, so a value never needs moving into a
+// register of its own: Head is one instruction where a plain T would take two, and the steps below wait on
+// each other.
 template <class T>
 struct LaneRegister {
   using type = __m128d;
@@ -115,8 +107,8 @@ struct Lane {
   using Register = typename LaneRegister<T>::type;
   Register v;
 
-  // A constant, loaded as it is used.
-  Lane(T x) : v(LowLane(x)) {}  // NOLINT(google-explicit-constructor): a constant reads as in scalar code
+  // A constant, loaded as it is used; implicit, so that constants read as in scalar code.
+  Lane(T x) : v(LowLane(x)) {}
   explicit Lane(Register r) : v(r) {}
   explicit Lane(__m128i bits) : v(FromBits(bits)) {}
 
@@ -127,24 +119,6 @@ struct Lane {
       return Lane(_mm_set1_ps(x));
     } else {
       return Lane(_mm_set_sd(x));
-    }
-  }
-
-  // A small whole number, converted straight into the register.
-  static Lane OfInt(int i) {
-    if constexpr (is_float<T>) {
-      return Lane(_mm_cvtsi32_ss(_mm_setzero_ps(), i));
-    } else {
-      return Lane(_mm_cvtsi32_sd(_mm_setzero_pd(), i));
-    }
-  }
-
-  // The value with these bits, moved from an integer register.
-  static Lane OfBits(Bits<T> bits) {
-    if constexpr (is_float<T>) {
-      return Lane(_mm_cvtsi32_si128(static_cast<int>(bits)));
-    } else {
-      return Lane(_mm_set_epi64x(0, static_cast<long long>(bits)));
     }
   }
 
@@ -293,13 +267,16 @@ struct Reduced {
   Lane<T> m, base;
   // The head of m + base, and log2(base) as head and tail.
   Lane<T> sumHi, baseHi, baseLo;
+  // n of x = 2^n * m.
+  Lane<T> n;
 };
 
 // What Log2 finds from the bits of a positive normal x, with SSE2 integer operations: the division need not
 // wait for a round trip through an integer register, and the steps that read the bits of m again find them
-// where they are.
+// where they are. Normalize has scaled a subnormal x: its exponent is then offset places above the one that
+// counts.
 template <class T, class Splits>
-inline Reduced<T> ReduceInRegister(T x) {
+inline Reduced<T> ReduceInRegister(T x, int offset) {
   const __m128i bits = InRegister(x);
   // The high word in every 32-bit lane, so that a lane mask covers the whole value.
   const __m128i word = is_float<T> ? bits : _mm_shuffle_epi32(bits, _MM_SHUFFLE(1, 1, 1, 1));
@@ -310,30 +287,33 @@ inline Reduced<T> ReduceInRegister(T x) {
   // log2(base): 0 for the base point 1, dp for 1.5.
   const Lane<T> baseHi(_mm_and_si128(k, InRegister(dp_hi<T>)));
   const Lane<T> baseLo(_mm_and_si128(k, InRegister(dp_lo<T>)));
+  // n: the exponent of x, one more where m is halved (halved is -1 there).
+  const __m128i exponent = _mm_sub_epi32(_mm_srli_epi32(word, word_fraction_bits<T>),
+                                         _mm_add_epi32(_mm_set1_epi32(exponent_bias<T> + offset), halved));
   // The high word of m halved, with the exponent of the sum and the top fraction bit of 1 or 1.5 added:
   // the bit of 2^29 is clear in the halved word of an m below 2, so adding it sets it as an or would.
   constexpr int32_t sum_word_bits = 0x20000000 + Splits::plus_one;
   constexpr int32_t base_bit = int32_t{1} << (word_fraction_bits<T> - 2);
   if constexpr (is_float<T>) {
-    const __m128i exponent =
+    const __m128i mExponent =
         _mm_sub_epi32(_mm_set1_epi32(one_word<T>), _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
-    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), exponent);
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
     const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
     const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi32(m, 1), _mm_set1_epi32(sum_word_bits)),
                                           _mm_and_si128(k, _mm_set1_epi32(base_bit)));
     const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFF000));  // HighPart
-    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo};
+    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_ps(exponent))};
   } else {
     constexpr auto one = static_cast<long long>(to_bits(T{1}));
-    const __m128i exponent =
+    const __m128i mExponent =
         _mm_sub_epi64(_mm_set1_epi64x(one), _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
-    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), exponent);
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
     const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
     // The 64-bit shift takes the high word down by one place; the low word is cleared after the additions.
     const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi64(m, 1), _mm_set1_epi32(sum_word_bits)),
                                           _mm_and_si128(k, _mm_set1_epi32(base_bit)));
     const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFFFFF00000000));
-    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo};
+    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_pd(exponent))};
   }
 }
 
@@ -341,9 +321,7 @@ inline Reduced<T> ReduceInRegister(T x) {
 template <class T, class Splits = Log2Splits<T>>
 inline Split<Lane<T>> Log2(T x) {
   const int e = Normalize(x);
-  const int halved =
-      (high_word(x) & word_fraction_mask<T>) >= by_type<T>(0x005DB3D7, 0x000BB67A);  // m >= sqrt(3)
-  const auto [m, base, sumHi, baseHi, baseLo] = ReduceInRegister<T, Splits>(x);
+  const auto [m, base, sumHi, baseHi, baseLo, n] = ReduceInRegister<T, Splits>(x, exponent_of(x) - e);
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
   const Lane<T> u = m - base;
@@ -364,7 +342,6 @@ inline Split<Lane<T>> Log2(T x) {
   // log2 x = n + log2(base) + cp * p.
   const Lane<T> zHi = Splits::cp_hi * p.hi;
   const Lane<T> zLo = Splits::cp_lo * p.hi + p.lo * cp<T> + baseLo;
-  const Lane<T> n = Lane<T>::OfInt(e + halved);
   const Lane<T> hi = Head(((zHi + zLo) + baseHi) + n);
   return {hi, zLo - (((hi - n) - baseHi) - zHi)};
 }
