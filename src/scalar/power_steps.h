@@ -183,6 +183,11 @@ inline Lane<T> operator/(Lane<T> a, Lane<T> b) {
   }
 }
 
+// The instructions overwrite their first operand, so a value that is read again is copied before it. Where a
+// sum or product of two lanes reads one value again and the other not, the steps below put the other first.
+// That keeps every bit: no operand there is a NaN (x is positive and finite, y finite and nonzero, and each
+// step stays finite), and without NaNs a + b and a * b do not depend on the order.
+
 // A constant on either side, as in scalar code. A constant that is added or multiplied becomes the second
 // operand of the instruction, read from memory, as the compiler does with scalars: the value is the same,
 // the constant being no NaN.
@@ -329,11 +334,11 @@ inline Split<Lane<T>> Log2(T x) {
   const Lane<T> s = u * v;
   const Lane<T> sHi = Head(s);
   const Lane<T> sumLo = m - (sumHi - base);
-  const Lane<T> sLo = v * ((u - sHi * sumHi) - sHi * sumLo);
+  const Lane<T> sLo = v * ((u - sumHi * sHi) - sumLo * sHi);
 
   // p = s * t with t = 3 + s^2 + r.
   const Lane<T> s2 = s * s;
-  const Lane<T> r = (s2 * s2) * Horner(s2, log_l<T>) + sLo * (sHi + s);
+  const Lane<T> r = (s2 * s2) * Horner(s2, log_l<T>) + (sHi + s) * sLo;
   const Lane<T> sHi2 = sHi * sHi;
   const Lane<T> tHi = Head(T{3} + sHi2 + r);
   const Lane<T> tLo = r - ((tHi - T{3}) - sHi2);
@@ -371,13 +376,28 @@ inline Lane<T> RoundNearestInRegister(Lane<T> x) {
   // belowOne, and bits + (belowOne / 2 + 1) with belowOne cleared.
   if constexpr (is_float<T>) {
     const __m128i belowOne = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T>), e);
-    const __m128i up = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(1)), _mm_srli_epi32(belowOne, 1));
+    const __m128i half = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T> >> 1), e);  // belowOne / 2
+    const __m128i up = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(1)), half);
     return Lane<T>(_mm_andnot_si128(belowOne, up));
   } else {
     const __m128i belowOne = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T>)), e);
-    const __m128i up = _mm_add_epi64(_mm_add_epi64(bits, _mm_set1_epi64x(1)), _mm_srli_epi64(belowOne, 1));
+    const __m128i half = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T> >> 1)), e);
+    const __m128i up = _mm_add_epi64(_mm_add_epi64(bits, _mm_set1_epi64x(1)), half);
     return Lane<T>(_mm_andnot_si128(belowOne, up));
   }
+}
+
+// magnitude_word of a lane, read where it is: a double's high word takes a shuffle and a move, where moving
+// the whole value out would take a shift besides.
+template <class T>
+inline int32_t MagnitudeWord(Lane<T> x) {
+  __m128i word;
+  if constexpr (is_float<T>) {
+    word = _mm_castps_si128(x.v);
+  } else {
+    word = _mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(1, 1, 1, 1));
+  }
+  return _mm_cvtsi128_si32(word) & static_cast<int32_t>(~sign_mask<float>);  // the high word without its sign
 }
 
 // 2^(hi + lo).
@@ -390,7 +410,7 @@ inline T Exp2(Lane<T> hi, Lane<T> lo) {
   // From 1 up to 2^8 (float) or 2^10 (double) in size, sum is in range and n is found from its bits: one
   // unsigned test on the word sees the common case.
   constexpr int32_t range_word = word_of<T>(exponent_bias<T> + 1);
-  const int32_t word = magnitude_word(sum);
+  const int32_t word = MagnitudeWord(sumLane);
   Lane<T> n = T{0};
   if (static_cast<uint32_t>(word - one_word<T>) < static_cast<uint32_t>(range_word - one_word<T>)) {
     n = RoundNearestInRegister(sumLane);
@@ -417,7 +437,7 @@ inline T Exp2(Lane<T> hi, Lane<T> lo) {
   // ExpCorrection(z), on the lane.
   const Lane<T> z2 = z * z;
   const Lane<T> c = z - Horner(z2, exp_correction_p<T>) * z2;
-  const Lane<T> r = (z * c) / (c - T{2}) - (w + z * w);
+  const Lane<T> r = (c * z) / (c - T{2}) - (w + z * w);
   return ScaleNearOne((T{1} - (r - z)).value(), k);
 }
 
@@ -426,7 +446,7 @@ template <class T>
 inline T PowerFromLog2(T y, Split<Lane<T>> log2x) {
   const Lane<T> yLane = Lane<T>::Of(y);
   const Lane<T> yHi = Head(yLane);
-  return Exp2(yHi * log2x.hi, (yLane - yHi) * log2x.hi + yLane * log2x.lo);
+  return Exp2(yHi * log2x.hi, (yLane - yHi) * log2x.hi + log2x.lo * yLane);
 }
 
 // Up to this high word of |y|, 2^27 (float) or 2^31 (double), x^y is found from Log2 for every x.
