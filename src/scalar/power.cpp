@@ -23,18 +23,19 @@ Wholeness WholenessOf(T y) {
 }
 
 // Whether none of the cases below applies, by integer tests alone: a positive normal x other than 1, and a
-// y other than 0, 2, 1, -1 and 0.5 whose size keeps it away from the bound where x must be near 1.
+// y other than 0, 2, 1, -1 and 0.5 whose size keeps it away from the bound where x must be near 1. Those five
+// values of y have no fraction bits, so a y with any is tested no further.
 template <class T>
 bool IsOrdinary(T x, T y) {
   // One unsigned comparison: a negative x wraps to a large word.
   const bool normalX = static_cast<uint32_t>(high_word(x)) - uint32_t{min_normal_word<T>} <
                        uint32_t{infinity_word<T> - min_normal_word<T>};
-  const Bits<T> yBits = to_bits(y);
   const bool moderateY = magnitude_word(y) <= power_steps::moderate_y_word<T>;
-  const bool ordinaryX = normalX & (to_bits(x) != to_bits(T{1}));
-  const bool ordinaryY = moderateY & ((yBits << 1) != 0) & (yBits != to_bits(T{2})) &
-                         (yBits != to_bits(T{1})) & (yBits != to_bits(T{-1})) & (yBits != to_bits(T{0.5}));
-  return ordinaryX & ordinaryY;
+  if (!(normalX & moderateY & (to_bits(x) != to_bits(T{1})))) return false;
+  const Bits<T> yBits = to_bits(y);
+  if ((yBits & fraction_mask<T>) != 0) return true;
+  return ((yBits << 1) != 0) & (yBits != to_bits(T{2})) & (yBits != to_bits(T{1})) &
+         (yBits != to_bits(T{-1})) & (yBits != to_bits(T{0.5}));
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ struct Split {
   T hi, lo;
 };
 
-// The bits of a value in an SSE register, and back. Only the low lane is read: a float is broadcast, one
-// shuffle, where setting the low lane alone would take two instructions.
+// The bits of a value in an SSE register. Only the low lane is read: a float is broadcast, one shuffle, where
+// setting the low lane alone would take two instructions.
 template <class T>
 inline __m128i InRegister(T x) {
   if constexpr (is_float<T>) {
@@ -89,57 +89,199 @@ inline __m128i InRegister(T x) {
   }
 }
 
+// A value in the low lane of an SSE register, the other lanes holding whatever they hold. Arithmetic on it is
+// the scalar instruction, which reads and computes the low lanes alone, so a value never needs moving into a
+// register of its own: Head is one instruction where a plain T would take two, and the steps below wait on
+// each other.
 template <class T>
-inline T FromRegister(__m128i v) {
+struct LaneRegister {
+  using type = __m128d;
+};
+template <>
+struct LaneRegister<float> {
+  using type = __m128;
+};
+
+template <class T>
+struct Lane {
+  using Register = typename LaneRegister<T>::type;
+  Register v;
+
+  // A constant, loaded as it is used; implicit, so that constants read as in scalar code.
+  Lane(T x) : v(LowLane(x)) {}
+  explicit Lane(Register r) : v(r) {}
+  explicit Lane(__m128i bits) : v(FromBits(bits)) {}
+
+  // A value computed outside the SSE register: a float is broadcast, one shuffle, where setting the low lane
+  // alone would take two instructions.
+  static Lane Of(T x) {
+    if constexpr (is_float<T>) {
+      return Lane(_mm_set1_ps(x));
+    } else {
+      return Lane(_mm_set_sd(x));
+    }
+  }
+
+  T value() const {
+    if constexpr (is_float<T>) {
+      return _mm_cvtss_f32(v);
+    } else {
+      return _mm_cvtsd_f64(v);
+    }
+  }
+
+ private:
+  static Register LowLane(T x) {
+    if constexpr (is_float<T>) {
+      return _mm_set_ss(x);
+    } else {
+      return _mm_set_sd(x);
+    }
+  }
+  static Register FromBits(__m128i bits) {
+    if constexpr (is_float<T>) {
+      return _mm_castsi128_ps(bits);
+    } else {
+      return _mm_castsi128_pd(bits);
+    }
+  }
+};
+
+template <class T>
+inline Lane<T> operator+(Lane<T> a, Lane<T> b) {
   if constexpr (is_float<T>) {
-    return _mm_cvtss_f32(_mm_castsi128_ps(v));
+    return Lane<T>(_mm_add_ss(a.v, b.v));
   } else {
-    return _mm_cvtsd_f64(_mm_castsi128_pd(v));
+    return Lane<T>(_mm_add_sd(a.v, b.v));
+  }
+}
+
+template <class T>
+inline Lane<T> operator-(Lane<T> a, Lane<T> b) {
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_sub_ss(a.v, b.v));
+  } else {
+    return Lane<T>(_mm_sub_sd(a.v, b.v));
+  }
+}
+
+template <class T>
+inline Lane<T> operator*(Lane<T> a, Lane<T> b) {
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_mul_ss(a.v, b.v));
+  } else {
+    return Lane<T>(_mm_mul_sd(a.v, b.v));
+  }
+}
+
+template <class T>
+inline Lane<T> operator/(Lane<T> a, Lane<T> b) {
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_div_ss(a.v, b.v));
+  } else {
+    return Lane<T>(_mm_div_sd(a.v, b.v));
+  }
+}
+
+// The instructions overwrite their first operand, so a value that is read again is copied before it. Where a
+// sum or product of two lanes reads one value again and the other not, the steps below put the other first.
+// That keeps every bit: no operand there is a NaN (x is positive and finite, y finite and nonzero, and each
+// step stays finite), and without NaNs a + b and a * b do not depend on the order.
+
+// A constant on either side, as in scalar code. A constant that is added or multiplied becomes the second
+// operand of the instruction, read from memory, as the compiler does with scalars: the value is the same,
+// the constant being no NaN.
+template <class T>
+inline Lane<T> operator+(T a, Lane<T> b) {
+  return b + Lane<T>(a);
+}
+template <class T>
+inline Lane<T> operator-(T a, Lane<T> b) {
+  return Lane<T>(a) - b;
+}
+template <class T>
+inline Lane<T> operator*(T a, Lane<T> b) {
+  return b * Lane<T>(a);
+}
+template <class T>
+inline Lane<T> operator/(T a, Lane<T> b) {
+  return Lane<T>(a) / b;
+}
+template <class T>
+inline Lane<T> operator+(Lane<T> a, T b) {
+  return a + Lane<T>(b);
+}
+template <class T>
+inline Lane<T> operator-(Lane<T> a, T b) {
+  return a - Lane<T>(b);
+}
+template <class T>
+inline Lane<T> operator*(Lane<T> a, T b) {
+  return a * Lane<T>(b);
+}
+
+// Horner on a lane: c[First] + x * (...), each product formed in the register of the sum it multiplies, as
+// the compiler forms the scalar one. Each step has the value of the scalar step.
+template <size_t First = 0, class T, size_t Count>
+inline Lane<T> Horner(Lane<T> x, const std::array<T, Count>& c) {
+  if constexpr (First + 1 >= Count) {
+    return Lane<T>(c[First]);
+  } else {
+    return Horner<First + 1>(x, c) * x + c[First];
+  }
+}
+
+// A mask for the low lane alone, the other lanes clear. The compiler builds a mask repeated in every lane,
+// whose bits read as a NaN or a subnormal, from a scalar load and a shuffle; this one it loads as it is.
+template <class T>
+inline __m128i LowLaneMask(Bits<T> mask) {
+  if constexpr (is_float<T>) {
+    return _mm_set_epi32(0, 0, 0, static_cast<int>(mask));
+  } else {
+    return _mm_set_epi64x(0, static_cast<long long>(mask));
   }
 }
 
 // HighPart without leaving the SSE register: the round trip through an integer register would add to the
 // latency of every step that splits a value, and each step waits on the one before.
 template <class T>
-inline T Head(T x) {
+inline Lane<T> Head(Lane<T> x) {
   if constexpr (is_float<T>) {
-    const __m128 v = _mm_castsi128_ps(InRegister(x));
-    return _mm_cvtss_f32(_mm_and_ps(v, _mm_castsi128_ps(_mm_set1_epi32(-4096))));
+    return Lane<T>(_mm_and_ps(x.v, _mm_castsi128_ps(LowLaneMask<T>(0xFFFFF000))));
   } else {
-    const __m128d v = _mm_castsi128_pd(InRegister(x));
-    return _mm_cvtsd_f64(_mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(-(int64_t{1} << 32)))));
+    return Lane<T>(_mm_and_pd(x.v, _mm_castsi128_pd(LowLaneMask<T>(0xFFFFFFFF00000000))));
   }
 }
 
 template <class T>
-inline Split<T> SplitSum(T larger, T smaller) {
-  const T hi = Head(larger + smaller);
+inline Split<Lane<T>> SplitSum(Lane<T> larger, Lane<T> smaller) {
+  const Lane<T> hi = Head(larger + smaller);
   return {hi, smaller - (hi - larger)};
 }
 
 // log2 x for |x - 1| below about 2^-20, from four terms of the Taylor series.
 template <class T>
-inline Split<T> Log2NearOne(T x) {
-  const T t = x - 1;
-  const T w = (t * t) * (T{0.5} - t * (one_third<T> - t * T{0.25}));
+inline Split<Lane<T>> Log2NearOne(T x) {
+  const Lane<T> t = Lane<T>::Of(x) - T{1};
+  const Lane<T> w = (t * t) * (T{0.5} - t * (one_third<T> - t * T{0.25}));
   return SplitSum(inv_ln2_hi<T> * t, t * inv_ln2_lo<T> - w * ScalarTraits<T>::InvLn2);
 }
 
-// The logarithms of the base points of Log2, indexed by k: loads rather than branches on the bits of x.
-template <class T>
-constexpr std::array<T, 2> log2_base_hi = {0, dp_hi<T>};
-template <class T>
-constexpr std::array<T, 2> log2_base_lo = {0, dp_lo<T>};
-
 template <class T>
 struct Reduced {
-  T m, base;
+  Lane<T> m, base;
+  // The head of m + base, and log2(base) as head and tail.
+  Lane<T> sumHi, baseHi, baseLo;
+  // n of x = 2^n * m.
+  Lane<T> n;
 };
 
-// The m and the base point that Log2 finds from the bits of a positive normal x, found again with SSE2
-// integer operations, so that the division need not wait for a round trip through an integer register.
-template <class T>
-inline Reduced<T> ReduceInRegister(T x) {
+// What Log2 finds from the bits of a positive normal x, with SSE2 integer operations: the division need not
+// wait for a round trip through an integer register, and the steps that read the bits of m again find them
+// where they are. Normalize has scaled a subnormal x: its exponent is then offset places above the one that
+// counts.
+template <class T, class Splits>
+inline Reduced<T> ReduceInRegister(T x, int offset) {
   const __m128i bits = InRegister(x);
   // The high word in every 32-bit lane, so that a lane mask covers the whole value.
   const __m128i word = is_float<T> ? bits : _mm_shuffle_epi32(bits, _MM_SHUFFLE(1, 1, 1, 1));
@@ -147,57 +289,65 @@ inline Reduced<T> ReduceInRegister(T x) {
   const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x005DB3D6, 0x000BB679)));
   const __m128i k =
       _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x001CC471, 0x0003988E))));
+  // log2(base): 0 for the base point 1, dp for 1.5.
+  const Lane<T> baseHi(_mm_and_si128(k, InRegister(dp_hi<T>)));
+  const Lane<T> baseLo(_mm_and_si128(k, InRegister(dp_lo<T>)));
+  // n: the exponent of x, one more where m is halved (halved is -1 there).
+  const __m128i exponent = _mm_sub_epi32(_mm_srli_epi32(word, word_fraction_bits<T>),
+                                         _mm_add_epi32(_mm_set1_epi32(exponent_bias<T> + offset), halved));
+  // The high word of m halved, with the exponent of the sum and the top fraction bit of 1 or 1.5 added:
+  // the bit of 2^29 is clear in the halved word of an m below 2, so adding it sets it as an or would.
+  constexpr int32_t sum_word_bits = 0x20000000 + Splits::plus_one;
+  constexpr int32_t base_bit = int32_t{1} << (word_fraction_bits<T> - 2);
   if constexpr (is_float<T>) {
-    const __m128i exponent =
+    const __m128i mExponent =
         _mm_sub_epi32(_mm_set1_epi32(one_word<T>), _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
-    const __m128i m = _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(fraction_mask<T>)), exponent);
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
     const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
-    return {FromRegister<T>(m), FromRegister<T>(base)};
+    const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi32(m, 1), _mm_set1_epi32(sum_word_bits)),
+                                          _mm_and_si128(k, _mm_set1_epi32(base_bit)));
+    const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFF000));  // HighPart
+    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_ps(exponent))};
   } else {
     constexpr auto one = static_cast<long long>(to_bits(T{1}));
-    const __m128i exponent =
+    const __m128i mExponent =
         _mm_sub_epi64(_mm_set1_epi64x(one), _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
-    const __m128i m = _mm_or_si128(
-        _mm_and_si128(bits, _mm_set1_epi64x(static_cast<long long>(fraction_mask<T>))), exponent);
+    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
     const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
-    return {FromRegister<T>(m), FromRegister<T>(base)};
+    // The 64-bit shift takes the high word down by one place; the low word is cleared after the additions.
+    const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi64(m, 1), _mm_set1_epi32(sum_word_bits)),
+                                          _mm_and_si128(k, _mm_set1_epi32(base_bit)));
+    const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFFFFF00000000));
+    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_pd(exponent))};
   }
 }
 
 // log2 x for a positive finite x = 2^n * m, with m expanded around the base point 1 or 1.5.
 template <class T, class Splits = Log2Splits<T>>
-inline Split<T> Log2(T x) {
+inline Split<Lane<T>> Log2(T x) {
   const int e = Normalize(x);
-  const int32_t fraction = high_word(x) & word_fraction_mask<T>;
-  const int halved = fraction >= by_type<T>(0x005DB3D7, 0x000BB67A);       // m >= sqrt(3)
-  const int k = !halved && fraction > by_type<T>(0x001CC471, 0x0003988E);  // m > sqrt(3/2)
-  const auto [m, base] = ReduceInRegister(x);
+  const auto [m, base, sumHi, baseHi, baseLo, n] = ReduceInRegister<T, Splits>(x, exponent_of(x) - e);
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
-  const T u = m - base;
-  const T v = 1 / (m + base);
-  const T s = u * v;
-  const T sHi = Head(s);
-  const T sumHi = HighPart(from_high_word<T>(((high_word(m) >> 1) | 0x20000000) + Splits::plus_one +
-                                             (k << (word_fraction_bits<T> - 2))));
-  const T sumLo = m - (sumHi - base);
-  const T sLo = v * ((u - sHi * sumHi) - sHi * sumLo);
+  const Lane<T> u = m - base;
+  const Lane<T> v = T{1} / (m + base);
+  const Lane<T> s = u * v;
+  const Lane<T> sHi = Head(s);
+  const Lane<T> sumLo = m - (sumHi - base);
+  const Lane<T> sLo = v * ((u - sumHi * sHi) - sumLo * sHi);
 
   // p = s * t with t = 3 + s^2 + r.
-  const T s2 = s * s;
-  const T r = (s2 * s2) * Horner(s2, log_l<T>) + sLo * (sHi + s);
-  const T sHi2 = sHi * sHi;
-  const T tHi = Head(3 + sHi2 + r);
-  const T tLo = r - ((tHi - 3) - sHi2);
-  const Split<T> p = SplitSum(sHi * tHi, sLo * tHi + tLo * s);
+  const Lane<T> s2 = s * s;
+  const Lane<T> r = (s2 * s2) * Horner(s2, log_l<T>) + (sHi + s) * sLo;
+  const Lane<T> sHi2 = sHi * sHi;
+  const Lane<T> tHi = Head(T{3} + sHi2 + r);
+  const Lane<T> tLo = r - ((tHi - T{3}) - sHi2);
+  const Split<Lane<T>> p = SplitSum(sHi * tHi, sLo * tHi + tLo * s);
 
   // log2 x = n + log2(base) + cp * p.
-  const T baseHi = log2_base_hi<T>[k];
-  const T baseLo = log2_base_lo<T>[k];
-  const T zHi = Splits::cp_hi * p.hi;
-  const T zLo = Splits::cp_lo * p.hi + p.lo * cp<T> + baseLo;
-  const auto n = static_cast<T>(e + halved);
-  const T hi = Head(((zHi + zLo) + baseHi) + n);
+  const Lane<T> zHi = Splits::cp_hi * p.hi;
+  const Lane<T> zLo = Splits::cp_lo * p.hi + p.lo * cp<T> + baseLo;
+  const Lane<T> hi = Head(((zHi + zLo) + baseHi) + n);
   return {hi, zLo - (((hi - n) - baseHi) - zHi)};
 }
 
@@ -208,41 +358,95 @@ inline T ScaleNearOne(T x, int32_t n) {
   return ScalbnKernel(x, n);
 }
 
+// RoundMagnitude(x, Magnitude::Nearest) for 1 <= |x| < 2^23, on the bits in the SSE register: a round trip
+// through an integer register would lie on the path of every step after it.
+template <class T>
+inline Lane<T> RoundNearestInRegister(Lane<T> x) {
+  constexpr int sign_place = 8 * sizeof(T) - 1;
+  constexpr int exponent_width = sign_place - fraction_bits<T>;
+  __m128i bits;
+  if constexpr (is_float<T>) {
+    bits = _mm_castps_si128(x.v);
+  } else {
+    bits = _mm_castpd_si128(x.v);
+  }
+  // The unbiased exponent of the low lane alone, in 64 bits: the count of the shift that follows.
+  const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_slli_epi64(bits, 64 - sign_place), 64 - exponent_width),
+                                  _mm_set_epi64x(0, exponent_bias<T>));
+  // belowOne, and bits + (belowOne / 2 + 1) with belowOne cleared.
+  if constexpr (is_float<T>) {
+    const __m128i belowOne = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T>), e);
+    const __m128i half = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T> >> 1), e);  // belowOne / 2
+    const __m128i up = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(1)), half);
+    return Lane<T>(_mm_andnot_si128(belowOne, up));
+  } else {
+    const __m128i belowOne = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T>)), e);
+    const __m128i half = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T> >> 1)), e);
+    const __m128i up = _mm_add_epi64(_mm_add_epi64(bits, _mm_set1_epi64x(1)), half);
+    return Lane<T>(_mm_andnot_si128(belowOne, up));
+  }
+}
+
+// magnitude_word of a lane, read where it is: a double's high word takes a shuffle and a move, where moving
+// the whole value out would take a shift besides.
+template <class T>
+inline int32_t MagnitudeWord(Lane<T> x) {
+  __m128i word;
+  if constexpr (is_float<T>) {
+    word = _mm_castps_si128(x.v);
+  } else {
+    word = _mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(1, 1, 1, 1));
+  }
+  return _mm_cvtsi128_si32(word) & static_cast<int32_t>(~sign_mask<float>);  // the high word without its sign
+}
+
 // 2^(hi + lo).
 template <class T>
-inline T Exp2(T hi, T lo) {
+inline T Exp2(Lane<T> hi, Lane<T> lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
-  const T sum = lo + hi;
-  // Below 2^8 (float) or 2^10 (double) in size, sum is in range: an integer test on the word that the
-  // rounding below reads anyway.
-  if (magnitude_word(sum) >= word_of<T>(exponent_bias<T> + 1)) {
-    if (sum > overflow_exponent || (sum == overflow_exponent && sum - hi < lo + overflow_margin<T>)) {
-      return ScalarTraits<T>::Infinity;
+  const Lane<T> sumLane = lo + hi;
+  const T sum = sumLane.value();
+  // From 1 up to 2^8 (float) or 2^10 (double) in size, sum is in range and n is found from its bits: one
+  // unsigned test on the word sees the common case.
+  constexpr int32_t range_word = word_of<T>(exponent_bias<T> + 1);
+  const int32_t word = MagnitudeWord(sumLane);
+  Lane<T> n = T{0};
+  if (static_cast<uint32_t>(word - one_word<T>) < static_cast<uint32_t>(range_word - one_word<T>)) {
+    n = RoundNearestInRegister(sumLane);
+  } else {
+    if (word >= range_word) {
+      if (sum > overflow_exponent ||
+          (sum == overflow_exponent && (sum - hi.value()) < (lo + overflow_margin<T>).value())) {
+        return ScalarTraits<T>::Infinity;
+      }
+      if (sum < underflow_exponent || (sum == underflow_exponent && lo.value() <= sum - hi.value())) return 0;
     }
-    if (sum < underflow_exponent || (sum == underflow_exponent && lo <= sum - hi)) return 0;
+    // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells, and +-1 below 1.
+    if (word > word_of<T>(0.5))
+      n = word < one_word<T> ? Lane<T>::Of(CopySign<T>(1, sum)) : RoundNearestInRegister(sumLane);
   }
-
-  // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells.
-  const T n = magnitude_word(sum) > word_of<T>(0.5) ? RoundMagnitude(sum, Magnitude::Nearest) : 0;
-  const auto k = static_cast<int32_t>(n);  // |n| is at most 2^11
-  hi -= n;
+  const auto k = static_cast<int32_t>(n.value());  // |n| is at most 2^11
+  hi = hi - n;
   // z + w = (hi + lo) * ln2.
-  const T t = Head(lo + hi);
-  const T u = t * ln2_hi_for_exp2<T>;
-  const T v = (lo - (t - hi)) * ScalarTraits<T>::Ln2 + t * ln2_lo_for_exp2<T>;
-  const T z = u + v;
-  const T w = v - (z - u);
-  const T c = ExpCorrection(z);
-  const T r = (z * c) / (c - 2) - (w + z * w);
-  return ScaleNearOne(1 - (r - z), k);
+  const Lane<T> t = Head(lo + hi);
+  const Lane<T> u = t * ln2_hi_for_exp2<T>;
+  const Lane<T> v = (lo - (t - hi)) * ScalarTraits<T>::Ln2 + t * ln2_lo_for_exp2<T>;
+  const Lane<T> z = u + v;
+  const Lane<T> w = v - (z - u);
+  // ExpCorrection(z), on the lane.
+  const Lane<T> z2 = z * z;
+  const Lane<T> c = z - Horner(z2, exp_correction_p<T>) * z2;
+  const Lane<T> r = (c * z) / (c - T{2}) - (w + z * w);
+  return ScaleNearOne((T{1} - (r - z)).value(), k);
 }
 
 // 2^(y * log2x).
 template <class T>
-inline T PowerFromLog2(T y, Split<T> log2x) {
-  const T yHi = Head(y);
-  return Exp2(yHi * log2x.hi, (y - yHi) * log2x.hi + y * log2x.lo);
+inline T PowerFromLog2(T y, Split<Lane<T>> log2x) {
+  const Lane<T> yLane = Lane<T>::Of(y);
+  const Lane<T> yHi = Head(yLane);
+  return Exp2(yHi * log2x.hi, (yLane - yHi) * log2x.hi + log2x.lo * yLane);
 }
 
 // Up to this high word of |y|, 2^27 (float) or 2^31 (double), x^y is found from Log2 for every x.
