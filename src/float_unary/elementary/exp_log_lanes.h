@@ -159,11 +159,24 @@ inline LogSteps<T> LogStepsOf(Packed<T> x, Packed<int32_t> k, Packed<int32_t> ha
   return {dk, f, s, r, dk * Splat<ln2_hi_for_exponent<T>>(), dk * Splat<ln2_lo_for_exponent<T>>()};
 }
 
-// k = exponent_of(x) + halved, where the mask halved is -1, from the high words hx and their fractions m.
-inline Packed<int32_t> LogExponent(Packed<int32_t> hx, Packed<int32_t> halved, auto type) {
-  using T = decltype(type);
+// k = exponent_of(x) + halved, where the mask halved is -1, from the high words hx.
+template <class T>
+inline Packed<int32_t> LogExponent(Packed<int32_t> hx, Packed<int32_t> halved) {
   return WrappingSubtract(
       WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), Splat<exponent_bias<T>>()), halved);
+}
+
+// The tests of LogKernel on high words hx (any bits above the fraction): the fraction words next to that of
+// 1, where the kernel takes the series, and (double) those where it takes f^2 / 2 out.
+template <class T>
+inline Packed<int32_t> LogNearOneWords(Packed<int32_t> hx) {
+  return Greater(Splat<log_near_one_fraction<T> + 1>(),
+                 WrappingAdd(hx, Splat<log_near_one_fraction<T>>()) & Splat<word_fraction_mask<T>>());
+}
+
+inline Packed<int32_t> LogHalfSquareWords(Packed<int32_t> hx) {
+  return WordsWithin<half_square_low_fraction, half_square_high_fraction + 1>(
+      hx & Splat<word_fraction_mask<double>>());
 }
 
 // LogKernel on every lane. The normal positive finite lanes run here, outside the few fraction words next to
@@ -177,15 +190,12 @@ inline Packed<T> LogLanes(Packed<T> x) {
       LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
   const W hx = HighWordLanes(x);
   const W m = hx & Splat<word_fraction_mask<T>>();
-  const W nearOneWord =
-      Greater(Splat<log_near_one_fraction<T> + 1>(),
-              WrappingAdd(m, Splat<log_near_one_fraction<T>>()) & Splat<word_fraction_mask<T>>());
-  if (!AllLanes(AndNot(LanesOf<T>(nearOneWord), plain))) {
+  if (!AllLanes(AndNot(LanesOf<T>(LogNearOneWords<T>(hx)), plain))) {
     return ApplyToEachLane(x, [](T lane) { return LogKernel(lane); });
   }
 
   const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
-  const W k = LogExponent(hx, halved, T{});
+  const W k = LogExponent<T>(hx, halved);
   const auto [dk, f, s, r, kHi, kLo] = LogStepsOf(x, k, halved);
   const V product = s * (f - r);
   V result = kHi - ((product - kLo) - f);
@@ -194,8 +204,7 @@ inline Packed<T> LogLanes(Packed<T> x) {
   const bool anyKIsZero = AnyLane(kIsZero);
   if (anyKIsZero) result = Select(kIsZero, f - product, result);
   if constexpr (!is_float<T>) {
-    const W halfSquareWord = AndNot(Greater(m, Splat<half_square_high_fraction>()),
-                                    Greater(m, Splat<half_square_low_fraction - 1>()));
+    const W halfSquareWord = LogHalfSquareWords(hx);
     // Few vectors have such a lane.
     if (!AnyLane(halfSquareWord)) return result;
     const V halfSquare = Splat<T{0.5}>() * f * f;
@@ -237,20 +246,19 @@ inline Packed<double> LogOfTestedLanes(Packed<double> x, Packed<int32_t> k, Pack
 // 2, taken by about one pair in five, runs on both vectors with the others.
 inline std::array<Packed<double>, 2> LogOfTwoVectors(Packed<double> x0, Packed<double> x1) {
   using W = Packed<int32_t>;
-  constexpr uint32_t halving = log_halving_fraction<double>;
-  constexpr auto one_word = static_cast<uint32_t>(high_word(1.0));
+  // k is 0 from the halving fraction under the exponent of 0.5 up to it under the exponent of 1.
+  constexpr uint32_t k_zero_end = static_cast<uint32_t>(high_word(1.0)) + log_halving_fraction<double>;
+  constexpr uint32_t k_zero_start = k_zero_end - (1u << word_fraction_bits<double>);
   const W hx = HighWords(x0, x1);
   const W positiveNormal = WordsWithin<high_word(ScalarTraits<double>::MinNormal), infinity_word<double>>(hx);
-  const W nearOneWord =
-      Greater(Splat<log_near_one_fraction<double> + 1>(),
-              WrappingAdd(hx, Splat<log_near_one_fraction<double>>()) & Splat<word_fraction_mask<double>>());
-  const W kIsZero = WordsWithin<one_word - (1 << word_fraction_bits<double>)+halving, one_word + halving>(hx);
-  if (!AllLanes(AndNot(nearOneWord | kIsZero, positiveNormal))) return LogOfEachVector(x0, x1);
+  const W kIsZero = WordsWithin<k_zero_start, k_zero_end>(hx);
+  if (!AllLanes(AndNot(LogNearOneWords<double>(hx) | kIsZero, positiveNormal)))
+    return LogOfEachVector(x0, x1);
 
-  const W m = hx & Splat<word_fraction_mask<double>>();
-  const W halved = Greater(m, Splat<log_halving_fraction<double> - 1>());
-  const W k = LogExponent(hx, halved, double{});
-  const W halfSquareWord = WordsWithin<half_square_low_fraction, half_square_high_fraction + 1>(m);
+  const W halved =
+      Greater(hx & Splat<word_fraction_mask<double>>(), Splat<log_halving_fraction<double> - 1>());
+  const W k = LogExponent<double>(hx, halved);
+  const W halfSquareWord = LogHalfSquareWords(hx);
   if (!AnyLane(halfSquareWord)) {
     return {LogOfTestedLanes<false>(x0, k, halved, halfSquareWord),
             LogOfTestedLanes<false>(x1, UpperPair(k), UpperPair(halved), halfSquareWord)};
