@@ -112,15 +112,8 @@ struct Lane {
   explicit Lane(Register r) : v(r) {}
   explicit Lane(__m128i bits) : v(FromBits(bits)) {}
 
-  // A value computed outside the SSE register: a float is broadcast, one shuffle, where setting the low lane
-  // alone would take two instructions.
-  static Lane Of(T x) {
-    if constexpr (is_float<T>) {
-      return Lane(_mm_set1_ps(x));
-    } else {
-      return Lane(_mm_set_sd(x));
-    }
-  }
+  // A value computed outside the SSE register, placed as InRegister places it.
+  static Lane Of(T x) { return Lane(InRegister(x)); }
 
   T value() const {
     if constexpr (is_float<T>) {
