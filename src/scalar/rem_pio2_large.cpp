@@ -520,8 +520,8 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   const auto biased = static_cast<int>(to_bits(x) >> fraction_bits<float>);
   const HugeExponent& e = huge_exponents[biased - first_huge_exponent];
   // Most quotients stop after wanted_digits, nearly all others one digit later: both products are formed
-  // side by side, and the first picks one without a branch, which would miss as often as a quarter of the
-  // time. The rest take the long way, as do the few whose head below differs from the chain's.
+  // side by side, and a test of the first picks one without a branch, which would miss as often as a quarter
+  // of the time. The rest take the long way, as do the few whose head below differs from the chain's.
   const Wide n = Product(m, x1, x2, e.window);
   const Wide next = NextProduct(n, m, x1, x2, e.window, e.nextDigit);
   // The first fraction's bits from 64, with its sign bit extended: the fraction, made positive, is at least
@@ -547,8 +547,9 @@ VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
                      static_cast<float>(leading) * (pio2_digits[0] * power_of_two<float>(top_weight));
   __m128 groups[term_groups];
   Terms(fraction, groups);
-  // The whole chain, and the tail of MultiplyByPio2, which adds the terms highest first, straight from the
-  // lanes: an array of them would go through memory.
+  // The whole chain, from term 0 (no term is zero, and 0 + term 0 is term 0), and the tail of
+  // MultiplyByPio2, which adds the terms highest first, straight from the lanes: an array of them would go
+  // through memory.
   const float whole = [&]<int... R>(std::integer_sequence<int, R...>) {
     float sum = Lane<0>(groups);
     ((sum += Lane<R + 1>(groups)), ...);
