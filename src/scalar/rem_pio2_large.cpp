@@ -183,8 +183,8 @@ VE_INSTANTIATE_KERNEL(RemPio2Large);
 // and only its low bits matter: the quadrant mod 8 and the fraction. These come from a 128-bit window of g.
 // The fraction then goes through the digits and the terms of MultiplyByPio2, which are whole numbers times
 // powers of two: integer multiply-adds give them exactly. Its sums, two chains of float additions, decide
-// the rounding; the common way takes shorter chains with the same result, and the whole chains run beside
-// them only to confirm it.
+// the rounding; the common way takes the head from a product of the fraction, sooner than the terms give
+// it, and the whole chains run beside it only to confirm it.
 namespace {
 
 // A 128-bit unsigned integer modulo 2^128, in two halves: i686 has no wider integer type.
@@ -257,19 +257,26 @@ constexpr auto pio2_digits = [] {
 constexpr int term_count = wanted_digits<float> + 1;
 constexpr int term_groups = (term_count + 3) / 4;
 
-// Term r is the sum of pio2_digits[k] * digit r + k over k, below 2^20. Pair i holds pio2_digits[2i] and
-// pio2_digits[2i + 1] in the halves of a 32-bit lane, for multiply-adds with two digits at a time.
-constexpr int piece_pairs = (wanted_digits<float> + 2) / 2;
-template <int I>
-inline __m128i Pio2Pair() {
-  return _mm_set1_epi32(pio2_digits[2 * I] | (2 * I + 1 <= wanted_digits<float> ? pio2_digits[2 * I + 1] : 0)
-                                                 << 16);
+// Term r is the sum of pio2_digits[k] * digit r + k over k, below 2^20, the digits being the fraction's from
+// its lowest. Digits 2p and 2p + 1 meet the pieces in a multiply-add of the pair in every 32-bit lane with
+// the pieces that reach the lane's term: lane l of group j, term 4j + l, takes pio2_digits[2p - 4j - l] and
+// pio2_digits[2p + 1 - 4j - l], or 0 where there is no such piece.
+constexpr int digit_pairs = term_count / 2;
+template <int P, int J>
+inline __m128i PiecesForPair() {
+  const auto piece = [](int k) { return k >= 0 && k <= wanted_digits<float> ? pio2_digits[k] : 0; };
+  const auto lane = [&](int l) { return piece(2 * P - 4 * J - l) | piece(2 * P + 1 - 4 * J - l) << 16; };
+  return _mm_set_epi32(lane(3), lane(2), lane(1), lane(0));
 }
 
-// Digits S to S + 7 of the fraction in 16-bit lanes.
-template <int S>
-inline __m128i DigitWords(__m128i digitBytes) {
-  return _mm_unpacklo_epi8(_mm_srli_si128(digitBytes, S), _mm_setzero_si128());
+// Digits 2P and 2P + 1 in every 32-bit lane, from the digits in 16-bit lanes.
+template <int P>
+inline __m128i DigitPair(__m128i low, __m128i high) {
+  if constexpr (P < 4) {
+    return _mm_shuffle_epi32(low, P * 0x55);
+  } else {
+    return _mm_shuffle_epi32(high, (P - 4) * 0x55);
+  }
 }
 
 // The sum of Count vectors, as a tree.
@@ -282,11 +289,10 @@ inline __m128i SumTree(const __m128i* v) {
   }
 }
 
-// Terms S, S + 2, S + 4 and S + 6 in 32-bit lanes: lane l of the multiply-add of digits S + 2i onwards with
-// pair i is pio2_digits[2i] * digit S + 2l + 2i plus pio2_digits[2i + 1] * digit S + 2l + 2i + 1.
-template <int S, int... I>
-inline __m128i EveryOtherTerm(__m128i digitBytes, std::integer_sequence<int, I...>) {
-  const __m128i products[] = {_mm_madd_epi16(DigitWords<S + 2 * I>(digitBytes), Pio2Pair<I>())...};
+// The sums of group J: pairs below 2J reach none of its terms.
+template <int J, int... I>
+inline __m128i GroupSums(const __m128i (&pairs)[digit_pairs], std::integer_sequence<int, I...>) {
+  const __m128i products[] = {_mm_madd_epi16(pairs[2 * J + I], PiecesForPair<2 * J + I, J>())...};
   return SumTree<sizeof...(I)>(products);
 }
 
@@ -339,30 +345,33 @@ inline Wide NextProduct(Wide n, uint32_t m, uint32_t x1, uint32_t x2, Wide g, ui
   return {((n.high << bits) | (n.low >> (64 - bits))) + (low < column), low};
 }
 
+// The low fractionBits bits of N as a signed number, the remainder rounded to the nearest quadrant: its high
+// half sign-extended. At least 70 fraction bits: the point lies in the high half.
+inline Wide SignedFraction(Wide n, int fractionBits) {
+  const int spare = 128 - fractionBits;
+  return {static_cast<uint64_t>(static_cast<int64_t>(n.high << spare) >> spare), n.low};
+}
+
+// The fraction from the signed one and the bits of N above the point.
+inline FloatFraction FractionOf(Wide signedFraction, uint64_t whole) {
+  // A negative remainder takes its magnitude, without a branch: its sign is as likely as not.
+  const uint64_t flip = static_cast<uint64_t>(static_cast<int64_t>(signedFraction.high) >> 63);
+  const auto negative = static_cast<uint32_t>(flip & 1);
+  const uint64_t low = (signedFraction.low ^ flip) + negative;
+  const uint64_t high = (signedFraction.high ^ flip) + (low < negative);
+  return {{high, low}, static_cast<int32_t>((whole & 7) + negative), negative};
+}
+
 // The fraction in the low fractionBits bits of N.
 inline FloatFraction FractionOf(Wide n, int fractionBits) {
-  // At least 70 fraction bits: the point lies in the high half.
-  const int highBits = fractionBits - 64;
-  const auto negative = static_cast<uint32_t>((n.high >> (highBits - 1)) & 1);
-  // A negative remainder takes the complement modulo 2^fractionBits, without a branch: its sign is as
-  // likely as not.
-  const uint64_t flip = 0 - uint64_t{negative};
-  const uint64_t low = (n.low ^ flip) + negative;
-  const uint64_t high = (n.high ^ flip) + (low < negative);
-  return {{high & ((uint64_t{1} << highBits) - 1), low},
-          static_cast<int32_t>(((n.high >> highBits) & 7) + negative),
-          negative};
+  return FractionOf(SignedFraction(n, fractionBits), n.high >> (fractionBits - 64));
 }
 
 // a if pick, else b, by masks. The compiler, which cannot see through the empty asm, makes no branch of it.
-inline FloatFraction Pick(bool pick, const FloatFraction& a, const FloatFraction& b) {
+inline Wide Pick(bool pick, Wide a, Wide b) {
   uint64_t mask = 0 - uint64_t{pick};
   __asm__("" : "+r"(mask));
-  const auto narrow = static_cast<uint32_t>(mask);
-  return {{(a.bits.high & mask) | (b.bits.high & ~mask), (a.bits.low & mask) | (b.bits.low & ~mask)},
-          static_cast<int32_t>((static_cast<uint32_t>(a.quadrant) & narrow) |
-                               (static_cast<uint32_t>(b.quadrant) & ~narrow)),
-          (a.negative & narrow) | (b.negative & ~narrow)};
+  return {(a.high & mask) | (b.high & ~mask), (a.low & mask) | (b.low & ~mask)};
 }
 
 // The argument's part in the product: its significand m with lower pieces x1 and x2, and where the product
@@ -387,6 +396,28 @@ struct HugeFloat {
   int e0, skipped, exponent;
 };
 
+// What the common way takes from the exponent of x, by biased exponent from that of 2^7: the window of the
+// product with wanted_digits, the digit of 2/pi after it, and the fraction bits of that product.
+struct HugeExponent {
+  Wide window;
+  uint32_t nextDigit;
+  int32_t firstBits;
+};
+constexpr int first_huge_exponent = exponent_bias<float> + 7;
+constexpr auto huge_exponents = [] {
+  std::array<HugeExponent, 2 * exponent_bias<float> + 1 - first_huge_exponent> table{};
+  for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+    const int e0 = first_huge_exponent + i - exponent_bias<float> - (piece_bits<float> - 1);
+    const int skipped = std::max((e0 - 3) / piece_bits<float>, 0);
+    const int exponent = e0 - piece_bits<float> * (skipped + 1);
+    const int last = skipped + 1 + wanted_digits<float>;
+    table[i] = {two_over_pi_windows[last],
+                static_cast<uint32_t>(two_over_pi_windows[last + 1].low % radix<float>),
+                piece_bits<float> * wanted_digits<float> - exponent};
+  }
+  return table;
+}();
+
 // Done once a digit above the wanted ones is nonzero. Else the long multiplication takes one more digit,
 // and one for each zero digit below the wanted ones' top.
 inline bool Done(const FloatFraction& f) {
@@ -400,11 +431,14 @@ inline bool Done(const FloatFraction& f) {
 inline void Terms(const FloatFraction& fraction, __m128 (&groups)[term_groups]) {
   const __m128i digitBytes =
       _mm_set_epi64x(static_cast<long long>(fraction.bits.high), static_cast<long long>(fraction.bits.low));
-  const __m128i even = EveryOtherTerm<0>(digitBytes, std::make_integer_sequence<int, piece_pairs>{});
-  const __m128i odd = EveryOtherTerm<1>(digitBytes, std::make_integer_sequence<int, piece_pairs>{});
-  const __m128i top = _mm_unpacklo_epi32(_mm_madd_epi16(DigitWords<8>(digitBytes), Pio2Pair<0>()),
-                                         _mm_madd_epi16(DigitWords<9>(digitBytes), Pio2Pair<0>()));
-  const __m128i sums[term_groups] = {_mm_unpacklo_epi32(even, odd), _mm_unpackhi_epi32(even, odd), top};
+  const __m128i low = _mm_unpacklo_epi8(digitBytes, _mm_setzero_si128());
+  const __m128i high = _mm_unpackhi_epi8(digitBytes, _mm_setzero_si128());
+  const __m128i pairs[digit_pairs] = {DigitPair<0>(low, high), DigitPair<1>(low, high),
+                                      DigitPair<2>(low, high), DigitPair<3>(low, high),
+                                      DigitPair<4>(low, high)};
+  const __m128i sums[term_groups] = {GroupSums<0>(pairs, std::make_integer_sequence<int, digit_pairs>{}),
+                                     GroupSums<1>(pairs, std::make_integer_sequence<int, digit_pairs - 2>{}),
+                                     GroupSums<2>(pairs, std::make_integer_sequence<int, digit_pairs - 4>{})};
   // Term r is its sum times 2^(8r): the weight goes into the exponent of the exact conversion. No term is
   // zero, each taking pio2_digits[9 - r] times the leading digit.
   for (int j = 0; j < term_groups; ++j) {
@@ -414,6 +448,28 @@ inline void Terms(const FloatFraction& fraction, __m128 (&groups)[term_groups]) 
                       (32 * j + 8) << fraction_bits<float>, (32 * j) << fraction_bits<float>);
     groups[j] = _mm_castsi128_ps(_mm_add_epi32(_mm_castps_si128(_mm_cvtepi32_ps(sums[j])), weights));
   }
+}
+
+// v as a double, for v below 2^52: placed in the significand of 2^52, without a conversion of a 64-bit
+// integer, which i686 lacks.
+inline double ExactDouble(uint64_t v) {
+  constexpr uint64_t two_52 = uint64_t{exponent_bias<double> + 52} << fraction_bits<double>;
+  return from_bits<double>(two_52 | v) - power_of_two<double>(52);
+}
+
+// Near the sum of terms 0 to 8 of a fraction of term_count digits, in their units, given term 9: the
+// fraction times the pieces of pi/2 as one number, less term 9. Its errors, from that number (below 2^-45)
+// times the fraction, the bits it drops and the roundings, are below 2^38 units: far below the unit in the
+// last place of the float sum, at least 2^44, the sum taking at least pio2_digits[1] * 2^64 from term 8.
+constexpr double pio2_digits_sum = [] {
+  double sum = 0;
+  for (int k = wanted_digits<float>; k >= 0; --k) sum = sum / radix<float> + pio2_digits[k];
+  return sum;
+}();
+inline double SumBelowTop(Wide f, double top) {
+  constexpr int dropped = 28;
+  const uint64_t kept = (f.high << (64 - dropped)) | (f.low >> dropped);
+  return ExactDouble(kept) * (pio2_digits_sum * power_of_two<double>(dropped)) - top;
 }
 
 // The units of the terms, a power of two, with the sign of the remainder. Scaling the sums afterwards rounds
@@ -458,40 +514,56 @@ inline float Scale(int fractionBits, uint32_t negative) {
 
 VE_KERNEL int32_t RemPio2Huge(float x, float y[2]) {
   constexpr int bits = piece_bits<float>;
-  const HugeFloat h(x);
-  // Most quotients stop after wanted_digits, nearly all others one digit later: both fractions are formed
-  // side by side, and the first picks one without a branch, which would miss as often as a quarter of the
-  // time. The rest take the long way.
-  const Wide g = h.Window(wanted_digits<float>);
-  const Wide n = Product(h.m, h.x1, h.x2, g);
-  const FloatFraction first = FractionOf(n, h.FractionBits(wanted_digits<float>));
-  const auto nextDigit = static_cast<uint32_t>(h.Window(wanted_digits<float> + 1).low % radix<float>);
-  const FloatFraction second =
-      FractionOf(NextProduct(n, h.m, h.x1, h.x2, g, nextDigit), h.FractionBits(wanted_digits<float> + 1));
-  const bool firstDone = Done(first);
-  if (!firstDone && (first.bits.high == 0 || !Done(second))) return RemPio2HugeAnyFraction(x, y);
-  const FloatFraction fraction = Pick(firstDone, first, second);
-  if (fraction.bits.high >> (bits * term_count - 64) != 0) return RemPio2HugeAnyFraction(x, y);
+  const uint32_t m = (to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1);
+  const uint32_t x1 = (m >> bits) % radix<float>;
+  const uint32_t x2 = m % radix<float>;
+  const auto biased = static_cast<int>(to_bits(x) >> fraction_bits<float>);
+  const HugeExponent& e = huge_exponents[biased - first_huge_exponent];
+  // Most quotients stop after wanted_digits, nearly all others one digit later: both products are formed
+  // side by side, and a test of the first picks one without a branch, which would miss as often as a quarter
+  // of the time. The rest take the long way, as do the few whose head below differs from the chain's.
+  const Wide n = Product(m, x1, x2, e.window);
+  const Wide next = NextProduct(n, m, x1, x2, e.window, e.nextDigit);
+  // The first fraction's bits from 64, with its sign bit extended: the fraction, made positive, is at least
+  // 2^72 (done) when they are below -256 or at least 256, and below 2^64 (two or more digits missing) when
+  // they are 0 or -1, given low bits that are not all zero.
+  const Wide first = SignedFraction(n, e.firstBits);
+  const uint64_t upper = first.high;
+  if (n.low == 0 || upper + 1 < 2) return RemPio2HugeAnyFraction(x, y);
+  const bool firstDone = upper + 256 >= 512;
+  const int fractionBits = e.firstBits + (firstDone ? 0 : bits);
+  const FloatFraction fraction = FractionOf(Pick(firstDone, first, SignedFraction(next, e.firstBits + bits)),
+                                            Pick(firstDone, n, next).high >> (fractionBits - 64));
+  // The second fraction must be done, and either must have no more than term_count digits.
+  if ((fraction.bits.high >> (bits * term_count - 64 - bits)) - 1 >= radix<float> - 1)
+    return RemPio2HugeAnyFraction(x, y);
+  // The head of MultiplyByPio2 adds the terms lowest first: the sum of terms 0 to 8, then term 9. That sum
+  // is nearly always the exact one rounded, which a product of the fraction gives sooner than the terms do;
+  // the whole chain runs beside it only to be compared.
+  const auto leading = static_cast<int32_t>(fraction.bits.high >> (bits * (term_count - 1) - 64));
+  constexpr int top_weight = bits * (term_count - 1);
+  const double top = static_cast<double>(leading) * (pio2_digits[0] * power_of_two<double>(top_weight));
+  const float head = static_cast<float>(SumBelowTop(fraction.bits, top)) +
+                     static_cast<float>(leading) * (pio2_digits[0] * power_of_two<float>(top_weight));
   __m128 groups[term_groups];
   Terms(fraction, groups);
-  const float t[term_count] = {Lane<0>(groups), Lane<1>(groups), Lane<2>(groups), Lane<3>(groups),
-                               Lane<4>(groups), Lane<5>(groups), Lane<6>(groups), Lane<7>(groups),
-                               Lane<8>(groups), Lane<9>(groups)};
-  // The head of MultiplyByPio2 adds the terms lowest first. Terms 0 to 3 move the sum of the others by some
-  // 2^-8 of a unit in its last place when it reaches term 8: a sum of terms 4 to 7 in pairs and then term 8
-  // nearly always agrees with the whole chain there, which runs beside it only to be compared.
-  float whole = t[0];
-  for (int r = 1; r < term_count - 1; ++r) whole += t[r];
-  const float upper = ((t[4] + t[5]) + (t[6] + t[7])) + t[8];
-  const float head = upper + t[9];
-  // The tail adds them highest first. Terms 1 and 0 nearly always leave it alone: they too are added only to
-  // be compared.
-  float tail = t[9] - head;
-  for (int r = 8; r >= 2; --r) tail += t[r];
-  const float wholeTail = (tail + t[1]) + t[0];
-  if (to_bits(whole) != to_bits(upper) || to_bits(wholeTail) != to_bits(tail))
-    return RemPio2HugeAnyFraction(x, y);
-  const float scale = Scale(h.FractionBits(wanted_digits<float> + !firstDone), fraction.negative);
+  // The whole chain, from term 0 (no term is zero, and 0 + term 0 is term 0), and the tail of
+  // MultiplyByPio2, which adds the terms highest first, straight from the lanes: an array of them would go
+  // through memory.
+  const float whole = [&]<int... R>(std::integer_sequence<int, R...>) {
+    float sum = Lane<0>(groups);
+    ((sum += Lane<R + 1>(groups)), ...);
+    return sum;
+  }
+  (std::make_integer_sequence<int, term_count - 1>{});
+  const float tail = [&]<int... R>(std::integer_sequence<int, R...>) {
+    float sum = Lane<term_count - 1>(groups) - head;
+    ((sum += Lane<term_count - 2 - R>(groups)), ...);
+    return sum;
+  }
+  (std::make_integer_sequence<int, term_count - 1>{});
+  if (to_bits(whole) != to_bits(head)) return RemPio2HugeAnyFraction(x, y);
+  const float scale = Scale(fractionBits, fraction.negative);
   y[0] = head * scale;
   y[1] = tail * scale;
   return fraction.quadrant & 7;

@@ -81,8 +81,9 @@ TEST(RemPio2Huge, MatchesTheLongMultiplicationOnASample) {
 }
 
 // Floats whose quotient the common way of RemPio2Huge does not finish: the fraction needs more digits of 2/pi
-// than two products give, the head's chain from term 4 differs from the whole chain at term 8, the last
-// two terms move the tail, or both sums differ.
+// than two products give, or the head that it takes from a product of the fraction differs from the chain
+// of the terms. And floats that would trip a shorter chain: the head's chain from term 4 differs from the
+// whole chain at term 8, the last two terms move the tail, or both.
 TEST(RemPio2Huge, TheRareWaysMatchTheLongMultiplication) {
   struct Row {
     uint32_t bits;
@@ -93,6 +94,7 @@ TEST(RemPio2Huge, TheRareWaysMatchTheLongMultiplication) {
       {0x4349A061, "head differs at term 8"},      {0x4349B4CB, "head differs at term 8"},
       {0x4358C11A, "terms 1 and 0 move the tail"}, {0x4358C11E, "terms 1 and 0 move the tail"},
       {0x4517DD35, "head and tail both differ"},   {0x4597DD35, "head and tail both differ"},
+      {0x435F0BE6, "the product's head differs"},  {0x43DF0F3B, "the product's head differs"},
   };
   for (const Row& row : rows) {
     std::string difference;
