@@ -37,6 +37,19 @@ constexpr T dp_hi = constant<T>(0x3F15C000, 0x3FE2B80340000000);  // 0.58496094,
 template <class T>
 constexpr T dp_lo = constant<T>(0x35D1CFDC, 0x3E4CFDEB43CFD006);  // 1.5632208e-06, 1.350039202129749e-08
 
+// The fraction bits of the high word of m above which m is expanded around 1.5, and above which it is halved
+// and expanded around 1 again.
+template <class T>
+constexpr int32_t base_one_and_half_above = by_type<T>(0x001CC471, 0x0003988E);
+template <class T>
+constexpr int32_t halved_above = by_type<T>(0x005DB3D6, 0x000BB679);
+
+// log2(base), head and tail, for the base points 1 and 1.5.
+template <class T>
+constexpr std::array<T, 2> base_log2_hi = {0, dp_hi<T>};
+template <class T>
+constexpr std::array<T, 2> base_log2_lo = {0, dp_lo<T>};
+
 // 2 / (3 ln2).
 template <class T>
 constexpr T cp = constant<T>(0x3F76384F, 0x3FEEC709DC3A03FD);  // 0.9617967, 0.9617966939259756
@@ -78,21 +91,6 @@ struct Split {
   T hi, lo;
 };
 
-// The bits of a value in an SSE register. Only the low lane is read: a float is broadcast, one shuffle, where
-// setting the low lane alone would take two instructions.
-template <class T>
-inline __m128i InRegister(T x) {
-  if constexpr (is_float<T>) {
-    return _mm_castps_si128(_mm_set1_ps(x));
-  } else {
-    return _mm_castpd_si128(_mm_set_sd(x));
-  }
-}
-
-// A value in the low lane of an SSE register, the other lanes holding whatever they hold. Arithmetic on it is
-// the scalar instruction, which reads and computes the low lanes alone, so a value never needs moving into a
-// register of its own: Head is one instruction where a plain T would take two, and the steps below wait on
-// each other.
 template <class T>
 struct LaneRegister {
   using type = __m128d;
@@ -102,6 +100,32 @@ struct LaneRegister<float> {
   using type = __m128;
 };
 
+// The bits of a value in an SSE register. Only the low lane is read. A constant is loaded as it is used. A
+// value computed at run time is in an SSE register already and stays there as it is: the empty asm keeps the
+// compiler from clearing or filling the other lanes first, an instruction at the head of the steps that read
+// it.
+template <class T>
+inline __m128i InRegister(T x) {
+  if (__builtin_constant_p(x)) {
+    if constexpr (is_float<T>) {
+      return _mm_castps_si128(_mm_set1_ps(x));
+    } else {
+      return _mm_castpd_si128(_mm_set_sd(x));
+    }
+  }
+  typename LaneRegister<T>::type r;
+  __asm__("" : "=x"(r) : "0"(x));
+  if constexpr (is_float<T>) {
+    return _mm_castps_si128(r);
+  } else {
+    return _mm_castpd_si128(r);
+  }
+}
+
+// A value in the low lane of an SSE register, the other lanes holding whatever they hold. Arithmetic on it is
+// the scalar instruction, which reads and computes the low lanes alone, so a value never needs moving into a
+// register of its own: Head is one instruction where a plain T would take two, and the steps below wait on
+// each other.
 template <class T>
 struct Lane {
   using Register = typename LaneRegister<T>::type;
@@ -263,55 +287,35 @@ inline Split<Lane<T>> Log2NearOne(T x) {
 template <class T>
 struct Reduced {
   Lane<T> m, base;
-  // The head of m + base, and log2(base) as head and tail.
-  Lane<T> sumHi, baseHi, baseLo;
-  // n of x = 2^n * m.
-  Lane<T> n;
 };
 
-// What Log2 finds from the bits of a positive normal x, with SSE2 integer operations: the division need not
-// wait for a round trip through an integer register, and the steps that read the bits of m again find them
-// where they are. Normalize has scaled a subnormal x: its exponent is then offset places above the one that
-// counts.
-template <class T, class Splits>
-inline Reduced<T> ReduceInRegister(T x, int offset) {
+// What the division of Log2 waits on, found from the bits of a positive normal x with SSE2 integer
+// operations: the division need not wait for a round trip through an integer register, and the steps that
+// read the bits of m again find them where they are.
+template <class T>
+inline Reduced<T> ReduceInRegister(T x) {
   const __m128i bits = InRegister(x);
-  // The high word in every 32-bit lane, so that a lane mask covers the whole value.
-  const __m128i word = is_float<T> ? bits : _mm_shuffle_epi32(bits, _MM_SHUFFLE(1, 1, 1, 1));
-  const __m128i fraction = _mm_and_si128(word, _mm_set1_epi32(word_fraction_mask<T>));
-  const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x005DB3D6, 0x000BB679)));
+  // The tests read the high word where it is, in the first 32-bit lane of a float and the second of a double,
+  // the lane that the steps after them read.
+  const __m128i fraction = _mm_and_si128(bits, _mm_set1_epi32(word_fraction_mask<T>));
+  const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(halved_above<T>));
   const __m128i k =
-      _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(by_type<T>(0x001CC471, 0x0003988E))));
-  // log2(base): 0 for the base point 1, dp for 1.5.
-  const Lane<T> baseHi(_mm_and_si128(k, InRegister(dp_hi<T>)));
-  const Lane<T> baseLo(_mm_and_si128(k, InRegister(dp_lo<T>)));
-  // n: the exponent of x, one more where m is halved (halved is -1 there).
-  const __m128i exponent = _mm_sub_epi32(_mm_srli_epi32(word, word_fraction_bits<T>),
-                                         _mm_add_epi32(_mm_set1_epi32(exponent_bias<T> + offset), halved));
-  // The high word of m halved, with the exponent of the sum and the top fraction bit of 1 or 1.5 added:
-  // the bit of 2^29 is clear in the halved word of an m below 2, so adding it sets it as an or would.
-  constexpr int32_t sum_word_bits = 0x20000000 + Splits::plus_one;
-  constexpr int32_t base_bit = int32_t{1} << (word_fraction_bits<T> - 2);
+      _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(base_one_and_half_above<T>)));
+  // m: the fraction bits under the exponent of 1, one less where m is halved (halved is -1 there). The
+  // subtraction takes the exponent alone, whose bits are not those of the fraction.
   if constexpr (is_float<T>) {
-    const __m128i mExponent =
-        _mm_sub_epi32(_mm_set1_epi32(one_word<T>), _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
-    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
+    const __m128i m = _mm_sub_epi32(
+        _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), _mm_set1_epi32(one_word<T>)),
+        _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
     const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
-    const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi32(m, 1), _mm_set1_epi32(sum_word_bits)),
-                                          _mm_and_si128(k, _mm_set1_epi32(base_bit)));
-    const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFF000));  // HighPart
-    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_ps(exponent))};
+    return {Lane<T>(m), Lane<T>(base)};
   } else {
     constexpr auto one = static_cast<long long>(to_bits(T{1}));
-    const __m128i mExponent =
-        _mm_sub_epi64(_mm_set1_epi64x(one), _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
-    const __m128i m = _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), mExponent);
+    const __m128i m = _mm_sub_epi64(
+        _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), _mm_set1_epi64x(one)),
+        _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
     const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
-    // The 64-bit shift takes the high word down by one place; the low word is cleared after the additions.
-    const __m128i sumWord = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi64(m, 1), _mm_set1_epi32(sum_word_bits)),
-                                          _mm_and_si128(k, _mm_set1_epi32(base_bit)));
-    const __m128i sumHi = _mm_and_si128(sumWord, LowLaneMask<T>(0xFFFFFFFF00000000));
-    return {Lane<T>(m), Lane<T>(base), Lane<T>(sumHi), baseHi, baseLo, Lane<T>(_mm_cvtepi32_pd(exponent))};
+    return {Lane<T>(m), Lane<T>(base)};
   }
 }
 
@@ -319,7 +323,23 @@ inline Reduced<T> ReduceInRegister(T x, int offset) {
 template <class T, class Splits = Log2Splits<T>>
 inline Split<Lane<T>> Log2(T x) {
   const int e = Normalize(x);
-  const auto [m, base, sumHi, baseHi, baseLo, n] = ReduceInRegister<T, Splits>(x, exponent_of(x) - e);
+  const auto [m, base] = ReduceInRegister(x);
+  // What the steps after the division read, from the same tests on the high word in an integer register,
+  // beside the SSE steps: n, log2(base), and the head of m + base. That is the high word of m halved, with
+  // the exponent of the sum and the top fraction bit of 1 or 1.5 added: the bit of 2^29 is clear in the
+  // halved word of an m below 2, so adding it sets it as an or would.
+  const int32_t fraction = high_word(x) & word_fraction_mask<T>;
+  const bool halved = fraction > halved_above<T>;
+  const bool aroundOneAndHalf = !halved & (fraction > base_one_and_half_above<T>);
+  const size_t at = aroundOneAndHalf;
+  const Lane<T> baseHi(base_log2_hi<T>[at]);
+  const Lane<T> baseLo(base_log2_lo<T>[at]);
+  const Lane<T> n = Lane<T>::Of(static_cast<T>(e + halved));
+  constexpr int32_t sum_word_bits = 0x20000000 + Splits::plus_one;
+  constexpr int32_t base_bit = int32_t{1} << (word_fraction_bits<T> - 2);
+  const int32_t mExponent = halved ? one_word<T> - min_normal_word<T> : one_word<T>;
+  const int32_t sumWord = ((fraction | mExponent) >> 1) + sum_word_bits + (aroundOneAndHalf ? base_bit : 0);
+  const Lane<T> sumHi = Lane<T>::Of(HighPart(from_high_word<T>(sumWord)));
 
   // s = (m - base) / (m + base) as sHi + sLo. The head of m + base comes from halving the bits of m.
   const Lane<T> u = m - base;
@@ -344,11 +364,28 @@ inline Split<Lane<T>> Log2(T x) {
   return {hi, zLo - (((hi - n) - baseHi) - zHi)};
 }
 
-// x * 2^n for an x in [0.5, 2): where the result is normal, one exact multiplication.
+// x * 2^n for an x in [0.5, 2). Where the result is normal, the product is exact: it is n added to the
+// exponent bits, which the SSE register does in one integer addition, shorter than the multiplication. A
+// negative n wraps round the 64 (float: 32) bits, which takes it from the exponent.
 template <class T>
-inline T ScaleNearOne(T x, int32_t n) {
-  if (n >= 2 - exponent_bias<T> && n <= exponent_bias<T>) return x * power_of_two<T>(n);
-  return ScalbnKernel(x, n);
+inline T ScaleNearOne(Lane<T> x, int32_t n) {
+  if (n >= 2 - exponent_bias<T> && n <= exponent_bias<T>) {
+    // n in the exponent field, shifted in the integer register where it has the bits for it.
+    if constexpr (is_float<T>) {
+      const __m128i step =
+          _mm_cvtsi32_si128(static_cast<int32_t>(static_cast<uint32_t>(n) << fraction_bits<T>));
+      return Lane<T>(_mm_add_epi32(_mm_castps_si128(x.v), step)).value();
+    } else {
+#ifdef __x86_64__
+      const __m128i step = _mm_cvtsi64_si128(
+          static_cast<long long>(static_cast<uint64_t>(static_cast<int64_t>(n)) << fraction_bits<T>));
+#else
+      const __m128i step = _mm_slli_epi64(_mm_cvtsi32_si128(n), fraction_bits<T>);
+#endif
+      return Lane<T>(_mm_add_epi64(_mm_castpd_si128(x.v), step)).value();
+    }
+  }
+  return ScalbnKernel(x.value(), n);
 }
 
 // RoundMagnitude(x, Magnitude::Nearest) for 1 <= |x| < 2^23, on the bits in the SSE register: a round trip
@@ -366,31 +403,47 @@ inline Lane<T> RoundNearestInRegister(Lane<T> x) {
   // The unbiased exponent of the low lane alone, in 64 bits: the count of the shift that follows.
   const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_slli_epi64(bits, 64 - sign_place), 64 - exponent_width),
                                   _mm_set_epi64x(0, exponent_bias<T>));
-  // belowOne, and bits + (belowOne / 2 + 1) with belowOne cleared.
+  // belowOne, and bits + (belowOne / 2 + 1) with belowOne cleared. belowOne / 2 + 1 is the bit of one half,
+  // 2^(fraction_bits - 1) >> e, for every e up to fraction_bits - 1.
+  constexpr Bits<T> half_bit = Bits<T>{1} << (fraction_bits<T> - 1);
   if constexpr (is_float<T>) {
     const __m128i belowOne = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T>), e);
-    const __m128i half = _mm_srl_epi32(_mm_set1_epi32(fraction_mask<T> >> 1), e);  // belowOne / 2
-    const __m128i up = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(1)), half);
-    return Lane<T>(_mm_andnot_si128(belowOne, up));
+    const __m128i half = _mm_srl_epi32(_mm_set1_epi32(half_bit), e);
+    return Lane<T>(_mm_andnot_si128(belowOne, _mm_add_epi32(bits, half)));
   } else {
     const __m128i belowOne = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T>)), e);
-    const __m128i half = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(fraction_mask<T> >> 1)), e);
-    const __m128i up = _mm_add_epi64(_mm_add_epi64(bits, _mm_set1_epi64x(1)), half);
-    return Lane<T>(_mm_andnot_si128(belowOne, up));
+    const __m128i half = _mm_srl_epi64(_mm_set1_epi64x(static_cast<long long>(half_bit)), e);
+    return Lane<T>(_mm_andnot_si128(belowOne, _mm_add_epi64(bits, half)));
   }
 }
 
-// magnitude_word of a lane, read where it is: a double's high word takes a shuffle and a move, where moving
-// the whole value out would take a shift besides.
+// high_word of a lane, read where it is: one move of the whole value and a shift in the integer register
+// where the target has 64-bit registers, a shuffle and a move of the high word where it has not.
 template <class T>
-inline int32_t MagnitudeWord(Lane<T> x) {
-  __m128i word;
+inline int32_t HighWord(Lane<T> x) {
   if constexpr (is_float<T>) {
-    word = _mm_castps_si128(x.v);
+    return _mm_cvtsi128_si32(_mm_castps_si128(x.v));
   } else {
-    word = _mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(1, 1, 1, 1));
+#ifdef __x86_64__
+    return static_cast<int32_t>(_mm_cvtsi128_si64(_mm_castpd_si128(x.v)) >> 32);
+#else
+    return _mm_cvtsi128_si32(_mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(1, 1, 1, 1)));
+#endif
   }
-  return _mm_cvtsi128_si32(word) & static_cast<int32_t>(~sign_mask<float>);  // the high word without its sign
+}
+
+// The whole number nearest x, half away from zero, from its high word in an integer register, for
+// 1 <= |x| < 2^(word_fraction_bits - 1): its units bit and the bit of one half are both in that word. That is
+// the value of RoundNearestInRegister, as an integer, without the conversion waiting on it.
+template <class T>
+inline int32_t NearestWhole(int32_t word) {
+  const int32_t magnitudeWord = word & static_cast<int32_t>(~sign_mask<float>);
+  const int biased = magnitudeWord >> word_fraction_bits<T>;
+  const int e = biased - exponent_bias<T>;
+  const int32_t significand = (magnitudeWord & word_fraction_mask<T>) | min_normal_word<T>;
+  const int32_t magnitude = (significand + ((min_normal_word<T> >> 1) >> e)) >> (word_fraction_bits<T> - e);
+  const int32_t sign = word >> 31;  // -1 for a negative x, without a branch on it
+  return (magnitude ^ sign) - sign;
 }
 
 // 2^(hi + lo).
@@ -403,10 +456,13 @@ inline T Exp2(Lane<T> hi, Lane<T> lo) {
   // From 1 up to 2^8 (float) or 2^10 (double) in size, sum is in range and n is found from its bits: one
   // unsigned test on the word sees the common case.
   constexpr int32_t range_word = word_of<T>(exponent_bias<T> + 1);
-  const int32_t word = MagnitudeWord(sumLane);
+  const int32_t highWord = HighWord(sumLane);
+  const int32_t word = highWord & static_cast<int32_t>(~sign_mask<float>);  // magnitude_word(sum)
   Lane<T> n = T{0};
+  int32_t k;  // n as an integer; |n| is at most 2^11
   if (static_cast<uint32_t>(word - one_word<T>) < static_cast<uint32_t>(range_word - one_word<T>)) {
     n = RoundNearestInRegister(sumLane);
+    k = NearestWhole<T>(highWord);
   } else {
     if (word >= range_word) {
       if (sum > overflow_exponent ||
@@ -418,8 +474,8 @@ inline T Exp2(Lane<T> hi, Lane<T> lo) {
     // RoundKernel, inline: 0 up to |sum| = 0.5, as the high word tells, and +-1 below 1.
     if (word > word_of<T>(0.5))
       n = word < one_word<T> ? Lane<T>::Of(CopySign<T>(1, sum)) : RoundNearestInRegister(sumLane);
+    k = static_cast<int32_t>(n.value());
   }
-  const auto k = static_cast<int32_t>(n.value());  // |n| is at most 2^11
   hi = hi - n;
   // z + w = (hi + lo) * ln2.
   const Lane<T> t = Head(lo + hi);
@@ -431,7 +487,7 @@ inline T Exp2(Lane<T> hi, Lane<T> lo) {
   const Lane<T> z2 = z * z;
   const Lane<T> c = z - Horner(z2, exp_correction_p<T>) * z2;
   const Lane<T> r = (c * z) / (c - T{2}) - (w + z * w);
-  return ScaleNearOne((T{1} - (r - z)).value(), k);
+  return ScaleNearOne(T{1} - (r - z), k);
 }
 
 // 2^(y * log2x).
