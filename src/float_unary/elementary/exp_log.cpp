@@ -34,7 +34,8 @@ struct BelowZero {
 struct LogRule : BelowZero {
   static auto Real(auto x) { return LogKernel(x); }
   static auto RealPacked(auto x) { return LogLanes(x); }
-  // Lanes on the main path are above 0: the domain is tested only where a lane leaves it.
+  // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. Inlined into the
+  // loop, so that the results stay in registers.
   [[gnu::always_inline]] static bool RealPackedInDomain(Packed<double> x0, Packed<double> x1,
                                                         std::array<Packed<double>, 2>& results) {
     if (LogOfTwoVectorsOnMainPath(x0, x1, results)) return true;

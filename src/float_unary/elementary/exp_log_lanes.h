@@ -242,8 +242,8 @@ inline Packed<T> LogLanes(Packed<T> x) {
 }
 
 // LogLanes past the tests of LogOfTwoVectorsOnMainPath, on two vectors with k other than 0 in every lane;
-// with HalfSquare, the lanes of halfSquareWord take f^2 / 2 out as the kernel does. Either result is kHi -
-// ((a - b) - f): a = s * (f - r) and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
+// with HalfSquare, the lanes of halfSquareWord take f^2 / 2 out as the kernel does. Each result is
+// kHi - ((a - b) - f): a = s * (f - r) and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
 template <bool HalfSquare>
 inline std::array<Packed<double>, 2> LogOfTestedLanes(const std::array<Packed<double>, 2>& x,
                                                       Packed<int32_t> k, Packed<int32_t> halfSquareWord) {
