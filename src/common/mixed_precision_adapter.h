@@ -89,6 +89,13 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
     return Rule::RealPacked(a, b);
   }
 
+  // The packed form on two vectors of one operand into results; false, with results untouched, where a lane
+  // leaves the real domain. Inlined, so that the results stay in registers.
+  [[gnu::always_inline]] bool PairInDomain(Vector a, Vector b, std::array<Vector, 2>& results) const
+      requires(sizeof...(Operands) == 1 && requires(Vector v) { Rule::RealPackedInDomain(v, v, results); }) {
+    return Rule::RealPackedInDomain(a, b, results);
+  }
+
   void operator()(T* outRe, T* outIm, Parts... parts) const requires HasComplex {
     C re, im;
     Rule::Complex(AsComputationType<C, Rule>(parts)..., &re, &im);

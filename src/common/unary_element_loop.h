@@ -2,6 +2,7 @@
 // are 1, else the strided loop. Both give the same results, and every element is read before it is written.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
@@ -84,13 +85,13 @@ inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F o
   using Vector = Packed<T>;
   const size_t whole = n - n % Vector::Lanes;
   size_t i = 0;
-  if constexpr (PackedDomainTest<F, T> && requires(Vector v) { op.Pair(v, v); }) {
+  if constexpr (requires(Vector v, std::array<Vector, 2> & results) { op.PairInDomain(v, v, results); }) {
     // Two vectors at a time where op has a form for them, up to the pair that leaves the domain.
     for (; i + 2 * Vector::Lanes <= whole; i += 2 * Vector::Lanes) {
-      const Vector x0 = Vector::LoadUnaligned(in + i);
-      const Vector x1 = Vector::LoadUnaligned(in + i + Vector::Lanes);
-      if (AnyLane(op.LanesLeavingRealDomain(x0) | op.LanesLeavingRealDomain(x1))) break;
-      const auto results = op.Pair(x0, x1);
+      std::array<Vector, 2> results;
+      if (!op.PairInDomain(Vector::LoadUnaligned(in + i), Vector::LoadUnaligned(in + i + Vector::Lanes),
+                           results))
+        break;
       results[0].StoreUnaligned(out + i);
       results[1].StoreUnaligned(out + i + Vector::Lanes);
     }

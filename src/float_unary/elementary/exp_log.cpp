@@ -34,7 +34,15 @@ struct BelowZero {
 struct LogRule : BelowZero {
   static auto Real(auto x) { return LogKernel(x); }
   static auto RealPacked(auto x) { return LogLanes(x); }
-  static auto RealPacked(Packed<double> x0, Packed<double> x1) { return LogOfTwoVectors(x0, x1); }
+  // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. Inlined into the
+  // loop, so that the results stay in registers.
+  [[gnu::always_inline]] static bool RealPackedInDomain(Packed<double> x0, Packed<double> x1,
+                                                        std::array<Packed<double>, 2>& results) {
+    if (LogOfTwoVectorsOnMainPath(x0, x1, results)) return true;
+    if (AnyLane(LanesLeavingRealDomain(x0) | LanesLeavingRealDomain(x1))) return false;
+    results = LogOfEachVector(x0, x1);
+    return true;
+  }
   static void Complex(auto... parts) { ComplexLogKernel(parts...); }
 };
 

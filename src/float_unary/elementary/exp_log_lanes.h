@@ -129,34 +129,57 @@ inline std::array<Packed<T>, 2> ExpLanes(Packed<T> x0, Packed<T> x1) {
   return {ExpLanes(x0), ExpLanes(x1)};
 }
 
-// The steps of LogKernel on the lanes past its tests, from the int32 lanes 0 and 1 (double) or 0 to 3 (float)
-// of the exponent k and of the mask halved (-1 where the significand is halved): the split into
-// 2^k * (1 + f), s = f / (2 + f), the polynomial r and the two parts of k * ln2.
-template <class T>
+// The steps of LogKernel on the lanes past their tests, on N vectors of T side by side, from the int32 lanes
+// 0 and 1 (double) or 0 to 3 (float) of the exponent k: the split into 2^k * (1 + f), s = f / (2 + f), the
+// polynomial r and the two parts of k * ln2. kShifted is k << fraction_bits<T> in the high word of each lane
+// of x, 0 in the low word of a double. Each step runs on every vector before the next, so that their chains
+// of operations overlap.
+template <class T, size_t N>
 struct LogSteps {
-  Packed<T> dk, f, s, r, kHi, kLo;
+  std::array<Packed<T>, N> dk, f, s, r, kHi, kLo;
 };
 
-template <class T>
-inline LogSteps<T> LogStepsOf(Packed<T> x, Packed<int32_t> k, Packed<int32_t> halved) {
+template <class T, size_t N>
+inline LogSteps<T, N> LogStepsOf(const std::array<Packed<T>, N>& x, const std::array<Packed<int32_t>, N>& k,
+                                 const std::array<Packed<int32_t>, N>& kShifted) {
   using V = Packed<T>;
-  const V dk = [&] {
+  LogSteps<T, N> steps;
+  auto& [dk, f, s, r, kHi, kLo] = steps;
+  // WithExponent(x, -halved): k taken from the exponent bits of x, whose significand then lies between about
+  // sqrt(2) / 2 and sqrt(2). x is normal, so the exponent does not wrap.
+  for (size_t i = 0; i < N; ++i)
+    f[i] = AsLanes<T>(WrappingSubtract(AsLanes<int32_t>(x[i]), kShifted[i])) - Splat<T{1}>();
+  for (size_t i = 0; i < N; ++i) s[i] = f[i] / (Splat<T{2}>() + f[i]);
+  for (size_t i = 0; i < N; ++i) {
     if constexpr (is_float<T>) {
-      return ConvertToFloat(k);
+      dk[i] = ConvertToFloat(k[i]);
     } else {
-      return ConvertLowPairToDouble(k);
+      dk[i] = ConvertLowPairToDouble(k[i]);
     }
-  }();
-  // WithExponent(x, -halved): the fraction bits of x under the exponent of 0.5 or 1.
-  const V one = Splat<T{1}>();
-  const V exponent = Select(LanesOf<T>(halved), Splat<T{0.5}>(), one);
-  const V fractionBits = AsLanes<T>(Splat<fraction_mask<T>>());
-  const V f = ((x & fractionBits) | exponent) - one;
-  const V s = f / (Splat<T{2}>() + f);
-  const V z = s * s;
-  const V w = z * z;
-  const V r = z * HornerOfConstants<lg<T>, 0, 2>(w) + w * HornerOfConstants<lg<T>, 1, 2>(w);
-  return {dk, f, s, r, dk * Splat<ln2_hi_for_exponent<T>>(), dk * Splat<ln2_lo_for_exponent<T>>()};
+  }
+  std::array<V, N> z, w;
+  for (size_t i = 0; i < N; ++i) z[i] = s[i] * s[i];
+  for (size_t i = 0; i < N; ++i) w[i] = z[i] * z[i];
+  const std::array<V, N> even = HornerOfConstants<lg<T>, 0, 2>(w);
+  const std::array<V, N> odd = HornerOfConstants<lg<T>, 1, 2>(w);
+  for (size_t i = 0; i < N; ++i) r[i] = z[i] * even[i] + w[i] * odd[i];
+  for (size_t i = 0; i < N; ++i) kHi[i] = dk[i] * Splat<ln2_hi_for_exponent<T>>();
+  for (size_t i = 0; i < N; ++i) kLo[i] = dk[i] * Splat<ln2_lo_for_exponent<T>>();
+  return steps;
+}
+
+// k << fraction_bits<T> in the high words of the lanes of one vector of T: for double, int32 lanes 0 and 1 of
+// k, or 2 and 3 with Upper.
+template <class T, bool Upper = false>
+inline Packed<int32_t> ExponentBitsLanes(Packed<int32_t> k) {
+  const Packed<int32_t> shifted = ShiftLeft(k, word_fraction_bits<T>);
+  if constexpr (is_float<T>) {
+    return shifted;
+  } else if constexpr (Upper) {
+    return InterleaveHigh(Packed<int32_t>::Broadcast(0), shifted);
+  } else {
+    return InterleaveLow(Packed<int32_t>::Broadcast(0), shifted);
+  }
 }
 
 // k = exponent_of(x) + halved, where the mask halved is -1, from the high words hx.
@@ -196,7 +219,9 @@ inline Packed<T> LogLanes(Packed<T> x) {
 
   const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
   const W k = LogExponent<T>(hx, halved);
-  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf(x, k, halved);
+  const auto steps = LogStepsOf<T, 1>({x}, {k}, {ExponentBitsLanes<T>(k)});
+  const V dk = steps.dk[0], f = steps.f[0], s = steps.s[0], r = steps.r[0], kHi = steps.kHi[0],
+          kLo = steps.kLo[0];
   const V product = s * (f - r);
   V result = kHi - ((product - kLo) - f);
   // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
@@ -216,23 +241,31 @@ inline Packed<T> LogLanes(Packed<T> x) {
   return result;
 }
 
-// LogLanes past the tests of LogOfTwoVectors, on lanes with k other than 0; with HalfSquare, the lanes of
-// halfSquareWord take f^2 / 2 out as the kernel does. Either result is kHi - ((a - b) - f): a = s * (f - r)
-// and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
+// LogLanes past the tests of LogOfTwoVectorsOnMainPath, on two vectors with k other than 0 in every lane;
+// with HalfSquare, the lanes of halfSquareWord take f^2 / 2 out as the kernel does. Each result is
+// kHi - ((a - b) - f): a = s * (f - r) and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
 template <bool HalfSquare>
-inline Packed<double> LogOfTestedLanes(Packed<double> x, Packed<int32_t> k, Packed<int32_t> halved,
-                                       Packed<int32_t> halfSquareWord) {
+inline std::array<Packed<double>, 2> LogOfTestedLanes(const std::array<Packed<double>, 2>& x,
+                                                      Packed<int32_t> k, Packed<int32_t> halfSquareWord) {
   using V = Packed<double>;
-  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf(x, k, halved);
+  using W = Packed<int32_t>;
+  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf<double, 2>(
+      x, {k, UpperPair(k)}, {ExponentBitsLanes<double>(k), ExponentBitsLanes<double, true>(k)});
+  std::array<V, 2> result;
   if constexpr (!HalfSquare) {
-    return kHi - ((s * (f - r) - kLo) - f);
+    for (size_t i = 0; i < 2; ++i) result[i] = s[i] * (f[i] - r[i]);
+    for (size_t i = 0; i < 2; ++i) result[i] = kHi[i] - ((result[i] - kLo[i]) - f[i]);
   } else {
-    const V halfSquare = Splat<0.5>() * f * f;
-    const V square = LanesOf<double>(halfSquareWord);
-    const V product = s * Select(square, halfSquare + r, f - r);
-    // kLo is not 0, so kLo + 0 is kLo.
-    return kHi - ((Select(square, halfSquare, product) - (kLo + (square & product))) - f);
+    const std::array<W, 2> squareWord = {halfSquareWord, UpperPair(halfSquareWord)};
+    for (size_t i = 0; i < 2; ++i) {
+      const V halfSquare = Splat<0.5>() * f[i] * f[i];
+      const V square = LanesOf<double>(squareWord[i]);
+      const V product = s[i] * Select(square, halfSquare + r[i], f[i] - r[i]);
+      // kLo is not 0, so kLo + 0 is kLo.
+      result[i] = kHi[i] - ((Select(square, halfSquare, product) - (kLo[i] + (square & product))) - f[i]);
+    }
   }
+  return result;
 }
 
 // LogLanes on each of two vectors, out of line for the same reason as ApplyToEachLane.
@@ -241,10 +274,11 @@ inline Packed<double> LogOfTestedLanes(Packed<double> x, Packed<int32_t> k, Pack
 }
 
 // LogLanes on two vectors of doubles, whose lanes share the tests and the exponent steps on their high words
-// in one vector of int32 lanes. A pair with a lane that leaves the main path (not normal, positive and
-// finite; a fraction word next to that of 1; k = 0) goes to LogLanes vector by vector; the branch for f^2 /
-// 2, taken by about one pair in five, runs on both vectors with the others.
-inline std::array<Packed<double>, 2> LogOfTwoVectors(Packed<double> x0, Packed<double> x1) {
+// in one vector of int32 lanes, where every lane takes the main path: positive, normal and finite, outside
+// the fraction words next to that of 1, with k other than 0; false, with results untouched, for any other
+// pair. The branch for f^2 / 2, taken by about one pair in five, runs on both vectors with the others.
+[[gnu::always_inline]] inline bool LogOfTwoVectorsOnMainPath(Packed<double> x0, Packed<double> x1,
+                                                             std::array<Packed<double>, 2>& results) {
   using W = Packed<int32_t>;
   // k is 0 from the halving fraction under the exponent of 0.5 up to it under the exponent of 1.
   constexpr uint32_t k_zero_end = static_cast<uint32_t>(high_word(1.0)) + log_halving_fraction<double>;
@@ -252,19 +286,16 @@ inline std::array<Packed<double>, 2> LogOfTwoVectors(Packed<double> x0, Packed<d
   const W hx = HighWords(x0, x1);
   const W positiveNormal = WordsWithin<high_word(ScalarTraits<double>::MinNormal), infinity_word<double>>(hx);
   const W kIsZero = WordsWithin<k_zero_start, k_zero_end>(hx);
-  if (!AllLanes(AndNot(LogNearOneWords<double>(hx) | kIsZero, positiveNormal)))
-    return LogOfEachVector(x0, x1);
+  if (!AllLanes(AndNot(LogNearOneWords<double>(hx) | kIsZero, positiveNormal))) return false;
 
   const W halved =
       Greater(hx & Splat<word_fraction_mask<double>>(), Splat<log_halving_fraction<double> - 1>());
   const W k = LogExponent<double>(hx, halved);
   const W halfSquareWord = LogHalfSquareWords(hx);
-  if (!AnyLane(halfSquareWord)) {
-    return {LogOfTestedLanes<false>(x0, k, halved, halfSquareWord),
-            LogOfTestedLanes<false>(x1, UpperPair(k), UpperPair(halved), halfSquareWord)};
-  }
-  return {LogOfTestedLanes<true>(x0, k, halved, halfSquareWord),
-          LogOfTestedLanes<true>(x1, UpperPair(k), UpperPair(halved), UpperPair(halfSquareWord))};
+  RereadConstants();
+  results = AnyLane(halfSquareWord) ? LogOfTestedLanes<true>({x0, x1}, k, halfSquareWord)
+                                    : LogOfTestedLanes<false>({x0, x1}, k, halfSquareWord);
+  return true;
 }
 
 }  // namespace ve

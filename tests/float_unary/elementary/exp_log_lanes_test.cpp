@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,12 +84,19 @@ TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
 }
 
 // A negative element in any lane of a vector, or of a pair of vectors, stops the real form there: the elements
-// before it get the kernel's bits, those from it on stay unwritten. The others lie on every path of the lanes.
+// before it get the kernel's bits, those from it on stay unwritten. The others lie on every path of the lanes;
+// -0 and a NaN with the sign bit set pass. The pair form tests the domain only for a pair off its main path,
+// so the last four elements, a pair on that path, leave it by the negative alone.
 template <class T>
 void ExpectLogStopsAtEachElement() {
-  const std::vector<T> passing = {2.5, 0.3, 1.0, 0.75, T{1.4}, 1e30, T{1.38}, 7.0, 0.0, 1e-30, 3.0, 100.0};
+  const std::vector<T> passing = {2.5,  0.3,  1.0,  0.75, T{1.4}, 1e30, T{1.38}, 7.0,  0.0, 1e-30,
+                                  3.0,  100.0, T{-0.0}, ScalarTraits<T>::NaN, 1e-20, 0.2, 5.0, 0.1, 1e10, 20.0};
   const T sentinel = 12345;
-  for (const T negative : {T{-1}, -ScalarTraits<T>::MinNormal, -ScalarTraits<T>::Infinity}) {
+  // Fraction words next to that of 1 take the first three off the main path; -2.5 and the subnormal only
+  // their sign.
+  for (const T negative : {T{-1}, -ScalarTraits<T>::MinNormal, -ScalarTraits<T>::Infinity, T{-2.5},
+                           -ScalarTraits<T>::MinNormal / 3, -std::numeric_limits<T>::denorm_min(),
+                           -ScalarTraits<T>::MaxFinite}) {
     for (size_t n = 1; n <= passing.size(); ++n) {
       for (size_t at = 0; at < n; ++at) {
         std::vector<T> in(passing.begin(), passing.begin() + static_cast<ptrdiff_t>(n));
