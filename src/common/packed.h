@@ -422,6 +422,16 @@ inline Packed<uint8_t> SaturatingNarrowUnsigned(Packed<int16_t> first, Packed<in
 inline Packed<float> ConvertToFloat(Packed<int32_t> x) { return {_mm_cvtepi32_ps(x.v)}; }
 // Lanes 0 and 1, exactly.
 inline Packed<double> ConvertLowPairToDouble(Packed<int32_t> x) { return {_mm_cvtepi32_pd(x.v)}; }
+// int32 lanes as T: all four as floats, exact below 2^24 in magnitude; lanes 0 and 1 as doubles, exact.
+template <class T>
+inline Packed<T> ToFloatingLanes(
+    Packed<int32_t> x) requires std::same_as<T, float> || std::same_as<T, double> {
+  if constexpr (std::same_as<T, float>) {
+    return ConvertToFloat(x);
+  } else {
+    return ConvertLowPairToDouble(x);
+  }
+}
 // Toward zero. A NaN, or a lane outside the range of int32, gives 0x80000000.
 inline Packed<int32_t> TruncateToInt32(Packed<float> x) { return {_mm_cvttps_epi32(x.v)}; }
 // Into lanes 0 and 1, lanes 2 and 3 zero. A NaN, or a lane outside the range of int32, gives 0x80000000.

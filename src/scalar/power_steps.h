@@ -100,6 +100,10 @@ struct LaneRegister<float> {
   using type = __m128;
 };
 
+// The bits of a lane register, for the integer operations on them.
+inline __m128i BitsOf(__m128 r) { return _mm_castps_si128(r); }
+inline __m128i BitsOf(__m128d r) { return _mm_castpd_si128(r); }
+
 // The bits of a value in an SSE register. Only the low lane is read. A constant is loaded as it is used. A
 // value computed at run time is in an SSE register already and stays there as it is: the empty asm keeps the
 // compiler from clearing or filling the other lanes first, an instruction at the head of the steps that read
@@ -108,18 +112,14 @@ template <class T>
 inline __m128i InRegister(T x) {
   if (__builtin_constant_p(x)) {
     if constexpr (is_float<T>) {
-      return _mm_castps_si128(_mm_set1_ps(x));
+      return BitsOf(_mm_set1_ps(x));
     } else {
-      return _mm_castpd_si128(_mm_set_sd(x));
+      return BitsOf(_mm_set_sd(x));
     }
   }
   typename LaneRegister<T>::type r;
   __asm__("" : "=x"(r) : "0"(x));
-  if constexpr (is_float<T>) {
-    return _mm_castps_si128(r);
-  } else {
-    return _mm_castpd_si128(r);
-  }
+  return BitsOf(r);
 }
 
 // A value in the low lane of an SSE register, the other lanes holding whatever they hold. Arithmetic on it is
@@ -374,7 +374,7 @@ inline T ScaleNearOne(Lane<T> x, int32_t n) {
     if constexpr (is_float<T>) {
       const __m128i step =
           _mm_cvtsi32_si128(static_cast<int32_t>(static_cast<uint32_t>(n) << fraction_bits<T>));
-      return Lane<T>(_mm_add_epi32(_mm_castps_si128(x.v), step)).value();
+      return Lane<T>(_mm_add_epi32(BitsOf(x.v), step)).value();
     } else {
 #ifdef __x86_64__
       const __m128i step = _mm_cvtsi64_si128(
@@ -382,7 +382,7 @@ inline T ScaleNearOne(Lane<T> x, int32_t n) {
 #else
       const __m128i step = _mm_slli_epi64(_mm_cvtsi32_si128(n), fraction_bits<T>);
 #endif
-      return Lane<T>(_mm_add_epi64(_mm_castpd_si128(x.v), step)).value();
+      return Lane<T>(_mm_add_epi64(BitsOf(x.v), step)).value();
     }
   }
   return ScalbnKernel(x.value(), n);
@@ -394,12 +394,7 @@ template <class T>
 inline Lane<T> RoundNearestInRegister(Lane<T> x) {
   constexpr int sign_place = 8 * sizeof(T) - 1;
   constexpr int exponent_width = sign_place - fraction_bits<T>;
-  __m128i bits;
-  if constexpr (is_float<T>) {
-    bits = _mm_castps_si128(x.v);
-  } else {
-    bits = _mm_castpd_si128(x.v);
-  }
+  const __m128i bits = BitsOf(x.v);
   // The unbiased exponent of the low lane alone, in 64 bits: the count of the shift that follows.
   const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_slli_epi64(bits, 64 - sign_place), 64 - exponent_width),
                                   _mm_set_epi64x(0, exponent_bias<T>));
@@ -422,12 +417,12 @@ inline Lane<T> RoundNearestInRegister(Lane<T> x) {
 template <class T>
 inline int32_t HighWord(Lane<T> x) {
   if constexpr (is_float<T>) {
-    return _mm_cvtsi128_si32(_mm_castps_si128(x.v));
+    return _mm_cvtsi128_si32(BitsOf(x.v));
   } else {
 #ifdef __x86_64__
-    return static_cast<int32_t>(_mm_cvtsi128_si64(_mm_castpd_si128(x.v)) >> 32);
+    return static_cast<int32_t>(_mm_cvtsi128_si64(BitsOf(x.v)) >> 32);
 #else
-    return _mm_cvtsi128_si32(_mm_shuffle_epi32(_mm_castpd_si128(x.v), _MM_SHUFFLE(1, 1, 1, 1)));
+    return _mm_cvtsi128_si32(_mm_shuffle_epi32(BitsOf(x.v), _MM_SHUFFLE(1, 1, 1, 1)));
 #endif
   }
 }

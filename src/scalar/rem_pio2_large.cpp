@@ -377,7 +377,7 @@ inline Wide Pick(bool pick, Wide a, Wide b) {
 // The argument's part in the product: its significand m with lower pieces x1 and x2, and where the product
 // starts and stops.
 struct HugeFloat {
-  explicit HugeFloat(float x)
+  explicit constexpr HugeFloat(float x)
       : m((to_bits(x) & fraction_mask<float>) | (fraction_mask<float> + 1)),
         x1((m >> piece_bits<float>) % radix<float>),
         x2(m % radix<float>),
@@ -386,8 +386,8 @@ struct HugeFloat {
         exponent(e0 - piece_bits<float> * (skipped + 1)) {}
 
   // The product ends with digit skipped + count + 1 of 2/pi.
-  Wide Window(int count) const { return two_over_pi_windows[skipped + 1 + count]; }
-  int FractionBits(int count) const { return piece_bits<float> * count - exponent; }
+  constexpr Wide Window(int count) const { return two_over_pi_windows[skipped + 1 + count]; }
+  constexpr int FractionBits(int count) const { return piece_bits<float> * count - exponent; }
   FloatFraction FractionAfter(int count) const {
     return FractionOf(Product(m, x1, x2, Window(count)), FractionBits(count));
   }
@@ -407,13 +407,11 @@ constexpr int first_huge_exponent = exponent_bias<float> + 7;
 constexpr auto huge_exponents = [] {
   std::array<HugeExponent, 2 * exponent_bias<float> + 1 - first_huge_exponent> table{};
   for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-    const int e0 = first_huge_exponent + i - exponent_bias<float> - (piece_bits<float> - 1);
-    const int skipped = std::max((e0 - 3) / piece_bits<float>, 0);
-    const int exponent = e0 - piece_bits<float> * (skipped + 1);
-    const int last = skipped + 1 + wanted_digits<float>;
-    table[i] = {two_over_pi_windows[last],
-                static_cast<uint32_t>(two_over_pi_windows[last + 1].low % radix<float>),
-                piece_bits<float> * wanted_digits<float> - exponent};
+    const HugeFloat h(
+        from_bits<float>(static_cast<uint32_t>(first_huge_exponent + i) << fraction_bits<float>));
+    table[i] = {h.Window(wanted_digits<float>),
+                static_cast<uint32_t>(h.Window(wanted_digits<float> + 1).low % radix<float>),
+                h.FractionBits(wanted_digits<float>)};
   }
   return table;
 }();

@@ -38,13 +38,7 @@ inline Packed<T> CircularLanes(Packed<T> x, Kernel kernel) {
   const V oneQuadrant = Less(magnitude, Splat<LeastOfHighWord<T>(three_quarters_pi_word<T>)>());
   const V sign = x & Splat<T{-0.0}>();
   const W rounded = TruncateToInt32(x * Splat<rem_pio2_steps::inv_pio2<T>>() + (Splat<T{0.5}>() | sign));
-  const V quotient = [&] {
-    if constexpr (is_float<T>) {
-      return ConvertToFloat(rounded);
-    } else {
-      return ConvertLowPairToDouble(rounded);
-    }
-  }();
+  const V quotient = ToFloatingLanes<T>(rounded);
   const V fn = AndNot(small, Select(oneQuadrant, Splat<T{1}>() | sign, quotient));
   const V r = x - fn * Splat<rem_pio2_steps::pio2_1<T>>();
   const V w = fn * Splat<rem_pio2_steps::pio2_1t<T>>();

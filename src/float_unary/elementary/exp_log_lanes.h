@@ -49,13 +49,7 @@ template <class T>
 inline Packed<T> ExpQuotientLanes(Packed<T> x, Packed<T> withinHalf) {
   const Packed<T> sign = x & Splat<T{-0.0}>();
   const Packed<T> rounded = x * Splat<ScalarTraits<T>::InvLn2>() + (Splat<T{0.5}>() | sign);
-  const Packed<T> quotient = [&] {
-    if constexpr (is_float<T>) {
-      return ConvertToFloat(TruncateToInt32(rounded));
-    } else {
-      return ConvertLowPairToDouble(TruncateToInt32(rounded));
-    }
-  }();
+  const Packed<T> quotient = ToFloatingLanes<T>(TruncateToInt32(rounded));
   return AndNot(withinHalf, quotient);
 }
 
@@ -150,13 +144,7 @@ inline LogSteps<T, N> LogStepsOf(const std::array<Packed<T>, N>& x, const std::a
   for (size_t i = 0; i < N; ++i)
     f[i] = AsLanes<T>(WrappingSubtract(AsLanes<int32_t>(x[i]), kShifted[i])) - Splat<T{1}>();
   for (size_t i = 0; i < N; ++i) s[i] = f[i] / (Splat<T{2}>() + f[i]);
-  for (size_t i = 0; i < N; ++i) {
-    if constexpr (is_float<T>) {
-      dk[i] = ConvertToFloat(k[i]);
-    } else {
-      dk[i] = ConvertLowPairToDouble(k[i]);
-    }
-  }
+  for (size_t i = 0; i < N; ++i) dk[i] = ToFloatingLanes<T>(k[i]);
   std::array<V, N> z, w;
   for (size_t i = 0; i < N; ++i) z[i] = s[i] * s[i];
   for (size_t i = 0; i < N; ++i) w[i] = z[i] * z[i];

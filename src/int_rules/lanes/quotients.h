@@ -32,17 +32,6 @@ namespace ve {
 template <class T>
 concept DivisionLane = NarrowLane<T> && !std::same_as<T, uint32_t>;
 
-// int32 lanes in F: all four as floats, exact below 2^24 in magnitude (CVTDQ2PS); lanes 0 and 1 as doubles,
-// exact (CVTDQ2PD).
-template <FloatOrDouble F>
-inline Packed<F> ToFloatingLanes(Packed<int32_t> x) {
-  if constexpr (is_float<F>) {
-    return ConvertToFloat(x);
-  } else {
-    return ConvertLowPairToDouble(x);
-  }
-}
-
 // The operands in F, their quotient q rounded once, and q truncated toward zero, back in F.
 template <FloatOrDouble F>
 struct QuotientLanes {
