@@ -89,11 +89,20 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
     return Rule::RealPacked(a, b);
   }
 
-  // The packed form on two vectors of one operand into results; false, with results untouched, where a lane
-  // leaves the real domain. Inlined, so that the results stay in registers.
-  [[gnu::always_inline]] bool PairInDomain(Vector a, Vector b, std::array<Vector, 2>& results) const
-      requires(sizeof...(Operands) == 1 && requires(Vector v) { Rule::RealPackedInDomain(v, v, results); }) {
-    return Rule::RealPackedInDomain(a, b, results);
+  // The packed form on a group of Rule::domain_group vectors of one operand into results, where the rule has
+  // one for Vector (else domain_group is 0); false, with results untouched, where a lane leaves the real
+  // domain. Inlined, so that the results stay in registers.
+  static constexpr size_t domain_group = [] {
+    if constexpr (requires(std::array<Vector, Rule::domain_group> v) { Rule::RealPackedInDomain(v, v); }) {
+      return Rule::domain_group;
+    }
+    return size_t{0};
+  }();
+  template <size_t N>
+  [[gnu::always_inline]] bool GroupInDomain(const std::array<Vector, N>& x,
+                                            std::array<Vector, N>& results) const
+      requires(sizeof...(Operands) == 1 && N == domain_group) {
+    return Rule::RealPackedInDomain(x, results);
   }
 
   void operator()(T* outRe, T* outIm, Parts... parts) const requires HasComplex {

@@ -85,15 +85,17 @@ inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F o
   using Vector = Packed<T>;
   const size_t whole = n - n % Vector::Lanes;
   size_t i = 0;
-  if constexpr (requires(Vector v, std::array<Vector, 2> & results) { op.PairInDomain(v, v, results); }) {
-    // Two vectors at a time where op has a form for them, up to the pair that leaves the domain.
-    for (; i + 2 * Vector::Lanes <= whole; i += 2 * Vector::Lanes) {
-      std::array<Vector, 2> results;
-      if (!op.PairInDomain(Vector::LoadUnaligned(in + i), Vector::LoadUnaligned(in + i + Vector::Lanes),
-                           results))
-        break;
-      results[0].StoreUnaligned(out + i);
-      results[1].StoreUnaligned(out + i + Vector::Lanes);
+  if constexpr (requires {
+                  requires F::domain_group >
+                  0;
+                }) {
+    // Groups of vectors where op has a form for them, up to the group that leaves the domain.
+    constexpr size_t group = F::domain_group;
+    for (; i + group * Vector::Lanes <= whole; i += group * Vector::Lanes) {
+      std::array<Vector, group> x, results;
+      for (size_t j = 0; j < group; ++j) x[j] = Vector::LoadUnaligned(in + i + j * Vector::Lanes);
+      if (!op.GroupInDomain(x, results)) break;
+      for (size_t j = 0; j < group; ++j) results[j].StoreUnaligned(out + i + j * Vector::Lanes);
     }
   }
   for (; i < whole; i += Vector::Lanes) {

@@ -34,13 +34,23 @@ struct BelowZero {
 struct LogRule : BelowZero {
   static auto Real(auto x) { return LogKernel(x); }
   static auto RealPacked(auto x) { return LogLanes(x); }
-  // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. Inlined into the
-  // loop, so that the results stay in registers.
-  [[gnu::always_inline]] static bool RealPackedInDomain(Packed<double> x0, Packed<double> x1,
-                                                        std::array<Packed<double>, 2>& results) {
-    if (LogOfTwoVectorsOnMainPath(x0, x1, results)) return true;
-    if (AnyLane(LanesLeavingRealDomain(x0) | LanesLeavingRealDomain(x1))) return false;
-    results = LogOfEachVector(x0, x1);
+  // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. A group that
+  // leaves the main path goes on by pairs. Inlined into the loop, so that the results stay in registers.
+  static constexpr size_t domain_group = 6;
+  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<double>, domain_group>& x,
+                                                        std::array<Packed<double>, domain_group>& results) {
+    if (LogOfVectorsOnMainPath(x, results)) return true;
+    std::array<Packed<double>, domain_group> byPairs;
+    for (size_t i = 0; i < domain_group; i += 2) {
+      std::array<Packed<double>, 2> pair;
+      if (!LogOfVectorsOnMainPath<2>({x[i], x[i + 1]}, pair)) {
+        if (AnyLane(LanesLeavingRealDomain(x[i]) | LanesLeavingRealDomain(x[i + 1]))) return false;
+        pair = LogOfEachVector(x[i], x[i + 1]);
+      }
+      byPairs[i] = pair[0];
+      byPairs[i + 1] = pair[1];
+    }
+    results = byPairs;
     return true;
   }
   static void Complex(auto... parts) { ComplexLogKernel(parts...); }

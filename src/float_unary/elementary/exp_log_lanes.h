@@ -229,28 +229,41 @@ inline Packed<T> LogLanes(Packed<T> x) {
   return result;
 }
 
-// LogLanes past the tests of LogOfTwoVectorsOnMainPath, on two vectors with k other than 0 in every lane;
-// with HalfSquare, the lanes of halfSquareWord take f^2 / 2 out as the kernel does. Each result is
-// kHi - ((a - b) - f): a = s * (f - r) and b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo.
-template <bool HalfSquare>
-inline std::array<Packed<double>, 2> LogOfTestedLanes(const std::array<Packed<double>, 2>& x,
-                                                      Packed<int32_t> k, Packed<int32_t> halfSquareWord) {
+// LogLanes past the tests of LogOfVectorsOnMainPath, on N vectors with k other than 0 in every lane, from the
+// int32 lanes of k and halfSquareWord of each pair of vectors; the pairs with a lane of halfSquareWord take
+// f^2 / 2 out in those lanes as the kernel does. Each result is kHi - ((a - b) - f): a = s * (f - r) and
+// b = kLo, or a = f^2 / 2 and b = s * (f^2 / 2 + r) + kLo. The steps of every vector come before the branch
+// for f^2 / 2, so that a wrong guess there does not hold them up.
+template <size_t N>
+inline std::array<Packed<double>, N> LogOfTestedLanes(
+    const std::array<Packed<double>, N>& x, const std::array<Packed<int32_t>, N / 2>& k,
+    const std::array<Packed<int32_t>, N / 2>& halfSquareWord) {
   using V = Packed<double>;
   using W = Packed<int32_t>;
-  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf<double, 2>(
-      x, {k, UpperPair(k)}, {ExponentBitsLanes<double>(k), ExponentBitsLanes<double, true>(k)});
-  std::array<V, 2> result;
-  if constexpr (!HalfSquare) {
-    for (size_t i = 0; i < 2; ++i) result[i] = s[i] * (f[i] - r[i]);
-    for (size_t i = 0; i < 2; ++i) result[i] = kHi[i] - ((result[i] - kLo[i]) - f[i]);
-  } else {
-    const std::array<W, 2> squareWord = {halfSquareWord, UpperPair(halfSquareWord)};
-    for (size_t i = 0; i < 2; ++i) {
-      const V halfSquare = Splat<0.5>() * f[i] * f[i];
-      const V square = LanesOf<double>(squareWord[i]);
-      const V product = s[i] * Select(square, halfSquare + r[i], f[i] - r[i]);
-      // kLo is not 0, so kLo + 0 is kLo.
-      result[i] = kHi[i] - ((Select(square, halfSquare, product) - (kLo[i] + (square & product))) - f[i]);
+  std::array<W, N> kOfVector, kShifted, squareWord;
+  for (size_t p = 0; p < N / 2; ++p) {
+    kOfVector[2 * p] = k[p];
+    kOfVector[2 * p + 1] = UpperPair(k[p]);
+    kShifted[2 * p] = ExponentBitsLanes<double>(k[p]);
+    kShifted[2 * p + 1] = ExponentBitsLanes<double, true>(k[p]);
+    squareWord[2 * p] = halfSquareWord[p];
+    squareWord[2 * p + 1] = UpperPair(halfSquareWord[p]);
+  }
+  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf<double, N>(x, kOfVector, kShifted);
+  std::array<V, N> result;
+  for (size_t i = 0; i < N; i += 2) {
+    // About one pair in five has such a lane.
+    if (!AnyLane(halfSquareWord[i / 2])) {
+      for (size_t j = i; j < i + 2; ++j) result[j] = s[j] * (f[j] - r[j]);
+      for (size_t j = i; j < i + 2; ++j) result[j] = kHi[j] - ((result[j] - kLo[j]) - f[j]);
+    } else {
+      for (size_t j = i; j < i + 2; ++j) {
+        const V halfSquare = Splat<0.5>() * f[j] * f[j];
+        const V square = LanesOf<double>(squareWord[j]);
+        const V product = s[j] * Select(square, halfSquare + r[j], f[j] - r[j]);
+        // kLo is not 0, so kLo + 0 is kLo.
+        result[j] = kHi[j] - ((Select(square, halfSquare, product) - (kLo[j] + (square & product))) - f[j]);
+      }
     }
   }
   return result;
@@ -261,28 +274,37 @@ inline std::array<Packed<double>, 2> LogOfTestedLanes(const std::array<Packed<do
   return {LogLanes(x0), LogLanes(x1)};
 }
 
-// LogLanes on two vectors of doubles, whose lanes share the tests and the exponent steps on their high words
-// in one vector of int32 lanes, where every lane takes the main path: positive, normal and finite, outside
-// the fraction words next to that of 1, with k other than 0; false, with results untouched, for any other
-// pair. The branch for f^2 / 2, taken by about one pair in five, runs on both vectors with the others.
-[[gnu::always_inline]] inline bool LogOfTwoVectorsOnMainPath(Packed<double> x0, Packed<double> x1,
-                                                             std::array<Packed<double>, 2>& results) {
+// LogLanes on N vectors of doubles, N even, where every lane takes the main path: positive, normal and
+// finite, outside the fraction words next to that of 1, with k other than 0; false, with results untouched,
+// for any other group. Each pair of vectors has its tests and exponent steps on its high words in one vector
+// of int32 lanes. The chains of several pairs side by side keep more of the machine busy than one pair's.
+template <size_t N>
+[[gnu::always_inline]] inline bool LogOfVectorsOnMainPath(const std::array<Packed<double>, N>& x,
+                                                          std::array<Packed<double>, N>& results) {
+  static_assert(N % 2 == 0);
   using W = Packed<int32_t>;
   // k is 0 from the halving fraction under the exponent of 0.5 up to it under the exponent of 1.
   constexpr uint32_t k_zero_end = static_cast<uint32_t>(high_word(1.0)) + log_halving_fraction<double>;
   constexpr uint32_t k_zero_start = k_zero_end - (1u << word_fraction_bits<double>);
-  const W hx = HighWords(x0, x1);
-  const W positiveNormal = WordsWithin<high_word(ScalarTraits<double>::MinNormal), infinity_word<double>>(hx);
-  const W kIsZero = WordsWithin<k_zero_start, k_zero_end>(hx);
-  if (!AllLanes(AndNot(LogNearOneWords<double>(hx) | kIsZero, positiveNormal))) return false;
+  std::array<W, N / 2> hx, k, halfSquareWord;
+  for (size_t p = 0; p < N / 2; ++p) hx[p] = HighWords(x[2 * p], x[2 * p + 1]);
+  W mainPath = W::Broadcast(-1);
+  for (size_t p = 0; p < N / 2; ++p) {
+    const W positiveNormal =
+        WordsWithin<high_word(ScalarTraits<double>::MinNormal), infinity_word<double>>(hx[p]);
+    const W kIsZero = WordsWithin<k_zero_start, k_zero_end>(hx[p]);
+    mainPath = mainPath & AndNot(LogNearOneWords<double>(hx[p]) | kIsZero, positiveNormal);
+  }
+  if (!AllLanes(mainPath)) return false;
 
-  const W halved =
-      Greater(hx & Splat<word_fraction_mask<double>>(), Splat<log_halving_fraction<double> - 1>());
-  const W k = LogExponent<double>(hx, halved);
-  const W halfSquareWord = LogHalfSquareWords(hx);
+  for (size_t p = 0; p < N / 2; ++p) {
+    const W halved =
+        Greater(hx[p] & Splat<word_fraction_mask<double>>(), Splat<log_halving_fraction<double> - 1>());
+    k[p] = LogExponent<double>(hx[p], halved);
+    halfSquareWord[p] = LogHalfSquareWords(hx[p]);
+  }
   RereadConstants();
-  results = AnyLane(halfSquareWord) ? LogOfTestedLanes<true>({x0, x1}, k, halfSquareWord)
-                                    : LogOfTestedLanes<false>({x0, x1}, k, halfSquareWord);
+  results = LogOfTestedLanes<N>(x, k, halfSquareWord);
   return true;
 }
 
