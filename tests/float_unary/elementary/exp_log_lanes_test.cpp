@@ -75,7 +75,7 @@ TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
     x = source.Next();
     if (!std::isnan(x) && x != 0) x = ClearSign(x);
   }
-  // Four starts: the contiguous loop takes two vectors at a time.
+  // Four starts, so that each value meets other neighbours in its vector and in its group of vectors.
   for (const size_t first : {0, 1, 2, 3}) {
     std::vector<double> out(in.size() - first);
     EXPECT_EQ(Log<double>(out.data(), in.data() + first, 1, 1, static_cast<unsigned int>(out.size())), 0u);
@@ -83,29 +83,38 @@ TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
   }
 }
 
-// A negative element in any lane of a vector, or of a pair of vectors, stops the real form there: the elements
-// before it get the kernel's bits, those from it on stay unwritten. The others lie on every path of the lanes;
-// -0 and a NaN with the sign bit set pass. The pair form tests the domain only for a pair off its main path,
-// so the last four elements, a pair on that path, leave it by the negative alone.
+// A negative element in any lane of a vector, or of a group of vectors, stops the real form there: the
+// elements before it get the kernel's bits, those from it on stay unwritten. The first list's elements lie
+// on every path of the lanes; -0 and a NaN with the sign bit set pass. The group form tests the domain only
+// for a group off its main path, so in the second list, on that path throughout (some lanes with f^2 / 2),
+// two groups and the pairs after them leave it by the negative alone.
 template <class T>
 void ExpectLogStopsAtEachElement() {
   const std::vector<T> passing = {2.5,  0.3,  1.0,  0.75, T{1.4}, 1e30, T{1.38}, 7.0,  0.0, 1e-30,
                                   3.0,  100.0, T{-0.0}, ScalarTraits<T>::NaN, 1e-20, 0.2, 5.0, 0.1, 1e10, 20.0};
+  const std::vector<T> onMainPath = {2.5, 0.3,  1e30, 7.0,  T{2.8}, 1e-30, 3.0,  100.0, 1e-20, 0.2,
+                                     5.0, 0.1,  1e10, 20.0, 0.4,    9.0,   33.0, 1e-5,  T{11.2}, 1e5,
+                                     64.5, 0.05, 2.1, 4.4,  1e20,   0.01,  T{5.6}, 1e-10};
   const T sentinel = 12345;
   // Fraction words next to that of 1 take the first three off the main path; -2.5 and the subnormal only
   // their sign.
   for (const T negative : {T{-1}, -ScalarTraits<T>::MinNormal, -ScalarTraits<T>::Infinity, T{-2.5},
                            -ScalarTraits<T>::MinNormal / 3, -std::numeric_limits<T>::denorm_min(),
                            -ScalarTraits<T>::MaxFinite}) {
-    for (size_t n = 1; n <= passing.size(); ++n) {
-      for (size_t at = 0; at < n; ++at) {
-        std::vector<T> in(passing.begin(), passing.begin() + static_cast<ptrdiff_t>(n));
-        in[at] = negative;
-        std::vector<T> out(n, sentinel);
-        const std::string call = "n = " + std::to_string(n) + ", " + Describe(negative) + " at " + std::to_string(at);
-        EXPECT_EQ(Log<T>(out.data(), in.data(), 1, 1, static_cast<unsigned int>(n)), n - at) << call;
-        for (size_t i = 0; i < n; ++i) {
-          EXPECT_EQ(Describe(out[i]), Describe(i < at ? LogKernel(in[i]) : sentinel)) << call << ", element " << i;
+    for (const std::vector<T>* values : {&passing, &onMainPath}) {
+      for (size_t n = 1; n <= values->size(); ++n) {
+        for (size_t at = 0; at < n; ++at) {
+          std::vector<T> in(values->begin(), values->begin() + static_cast<ptrdiff_t>(n));
+          in[at] = negative;
+          std::vector<T> out(n, sentinel);
+          const std::string call = std::string(values == &passing ? "every path" : "main path") +
+                                   ", n = " + std::to_string(n) + ", " + Describe(negative) + " at " +
+                                   std::to_string(at);
+          EXPECT_EQ(Log<T>(out.data(), in.data(), 1, 1, static_cast<unsigned int>(n)), n - at) << call;
+          for (size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(Describe(out[i]), Describe(i < at ? LogKernel(in[i]) : sentinel))
+                << call << ", element " << i;
+          }
         }
       }
     }
