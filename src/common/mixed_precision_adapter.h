@@ -83,25 +83,30 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
     return Rule::RealPacked(v...);
   }
 
-  // The packed form on two vectors of one operand at a time, where the rule has one.
-  std::array<Vector, 2> Pair(Vector a, Vector b) const
-      requires(sizeof...(Operands) == 1 && requires(Vector v) { Rule::RealPacked(v, v); }) {
-    return Rule::RealPacked(a, b);
+  // The packed forms on a group of Rule::group_vectors vectors of one operand, where the rule has one for
+  // Vector (else group_vectors is 0): Group gives the results; GroupInDomain puts them in results, or gives
+  // false, with results untouched, where a lane leaves the real domain. Inlined, so that the results stay in
+  // registers.
+  static constexpr size_t group_vectors = [] {
+    if constexpr (sizeof...(Operands) != 1) {
+      return size_t{0};
+    } else if constexpr (
+        requires(std::array<Vector, Rule::group_vectors> v) { Rule::RealPackedGroup(v); } ||
+        requires(std::array<Vector, Rule::group_vectors> v) { Rule::RealPackedInDomain(v, v); }) {
+      return Rule::group_vectors;
+    } else {
+      return size_t{0};
+    }
+  }();
+
+  [[gnu::always_inline]] std::array<Vector, group_vectors> Group(const std::array<Vector, group_vectors>& x)
+      const requires(group_vectors > 0 && requires { Rule::RealPackedGroup(x); }) {
+    return Rule::RealPackedGroup(x);
   }
 
-  // The packed form on a group of Rule::domain_group vectors of one operand into results, where the rule has
-  // one for Vector (else domain_group is 0); false, with results untouched, where a lane leaves the real
-  // domain. Inlined, so that the results stay in registers.
-  static constexpr size_t domain_group = [] {
-    if constexpr (requires(std::array<Vector, Rule::domain_group> v) { Rule::RealPackedInDomain(v, v); }) {
-      return Rule::domain_group;
-    }
-    return size_t{0};
-  }();
-  template <size_t N>
-  [[gnu::always_inline]] bool GroupInDomain(const std::array<Vector, N>& x,
-                                            std::array<Vector, N>& results) const
-      requires(sizeof...(Operands) == 1 && N == domain_group) {
+  [[gnu::always_inline]] bool GroupInDomain(const std::array<Vector, group_vectors>& x,
+                                            std::array<Vector, group_vectors>& results) const
+      requires(group_vectors > 0 && requires { Rule::RealPackedInDomain(x, results); }) {
     return Rule::RealPackedInDomain(x, results);
   }
 

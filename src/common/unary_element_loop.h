@@ -50,13 +50,14 @@ inline size_t ApplyToUnalignedVectors(T* out, const T* in, size_t n, F op) {
   using Vector = Packed<T>;
   const size_t done = n - n % Vector::Lanes;
   size_t i = 0;
-  if constexpr (requires(Vector v) { op.Pair(v, v); }) {
-    // Two vectors at a time where op has a form for them.
-    for (; i + 2 * Vector::Lanes <= done; i += 2 * Vector::Lanes) {
-      const auto results =
-          op.Pair(Vector::LoadUnaligned(in + i), Vector::LoadUnaligned(in + i + Vector::Lanes));
-      results[0].StoreUnaligned(out + i);
-      results[1].StoreUnaligned(out + i + Vector::Lanes);
+  if constexpr (requires(std::array<Vector, F::group_vectors> x) { op.Group(x); }) {
+    // Groups of vectors where op has a form for them.
+    constexpr size_t group = F::group_vectors;
+    for (; i + group * Vector::Lanes <= done; i += group * Vector::Lanes) {
+      std::array<Vector, group> x;
+      for (size_t j = 0; j < group; ++j) x[j] = Vector::LoadUnaligned(in + i + j * Vector::Lanes);
+      const std::array<Vector, group> results = op.Group(x);
+      for (size_t j = 0; j < group; ++j) results[j].StoreUnaligned(out + i + j * Vector::Lanes);
     }
   }
 #pragma GCC unroll 4
@@ -85,12 +86,9 @@ inline size_t ApplyToUnalignedVectorsInDomain(T* out, const T* in, size_t n, F o
   using Vector = Packed<T>;
   const size_t whole = n - n % Vector::Lanes;
   size_t i = 0;
-  if constexpr (requires {
-                  requires F::domain_group >
-                  0;
-                }) {
+  if constexpr (requires(std::array<Vector, F::group_vectors> x) { op.GroupInDomain(x, x); }) {
     // Groups of vectors where op has a form for them, up to the group that leaves the domain.
-    constexpr size_t group = F::domain_group;
+    constexpr size_t group = F::group_vectors;
     for (; i + group * Vector::Lanes <= whole; i += group * Vector::Lanes) {
       std::array<Vector, group> x, results;
       for (size_t j = 0; j < group; ++j) x[j] = Vector::LoadUnaligned(in + i + j * Vector::Lanes);

@@ -16,7 +16,11 @@ namespace {
 struct ExpRule {
   static auto Real(auto x) { return ExpKernel(x); }
   static auto RealPacked(auto x) { return ExpLanes(x); }
-  static auto RealPacked(auto x0, auto x1) { return ExpLanes(x0, x1); }
+  static constexpr size_t group_vectors = 4;
+  template <class T>
+  static auto RealPackedGroup(const std::array<Packed<T>, group_vectors>& x) {
+    return ExpLanes(x);
+  }
   static void Complex(auto... parts) { ComplexExpKernel(parts...); }
 };
 
@@ -36,12 +40,12 @@ struct LogRule : BelowZero {
   static auto RealPacked(auto x) { return LogLanes(x); }
   // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. A group that
   // leaves the main path goes on by pairs. Inlined into the loop, so that the results stay in registers.
-  static constexpr size_t domain_group = 6;
-  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<double>, domain_group>& x,
-                                                        std::array<Packed<double>, domain_group>& results) {
+  static constexpr size_t group_vectors = 6;
+  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<double>, group_vectors>& x,
+                                                        std::array<Packed<double>, group_vectors>& results) {
     if (LogOfVectorsOnMainPath(x, results)) return true;
-    std::array<Packed<double>, domain_group> byPairs;
-    for (size_t i = 0; i < domain_group; i += 2) {
+    std::array<Packed<double>, group_vectors> byPairs;
+    for (size_t i = 0; i < group_vectors; i += 2) {
       std::array<Packed<double>, 2> pair;
       if (!LogOfVectorsOnMainPath<2>({x[i], x[i + 1]}, pair)) {
         if (AnyLane(LanesLeavingRealDomain(x[i]) | LanesLeavingRealDomain(x[i + 1]))) return false;

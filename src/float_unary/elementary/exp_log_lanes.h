@@ -34,11 +34,14 @@ inline Packed<T> AddToExponent(Packed<T> y, Packed<int32_t> k) {
   }
 }
 
-// ExpCorrection on every lane.
-template <class T>
-inline Packed<T> ExpCorrectionLanes(Packed<T> r) {
-  const Packed<T> t = r * r;
-  return r - t * HornerOfConstants<exp_correction_p<T>>(t);
+// ExpCorrection on every lane of N vectors, one step on every vector before the next.
+template <class T, size_t N>
+inline std::array<Packed<T>, N> ExpCorrectionLanes(const std::array<Packed<T>, N>& r) {
+  std::array<Packed<T>, N> t, c;
+  for (size_t i = 0; i < N; ++i) t[i] = r[i] * r[i];
+  const std::array<Packed<T>, N> sum = HornerOfConstants<exp_correction_p<T>>(t);
+  for (size_t i = 0; i < N; ++i) c[i] = r[i] - t[i] * sum[i];
+  return c;
 }
 
 // The k of ExpKernel's ReduceByLn2 on every lane, held as a T: 0 up to half_ln2_word, else
@@ -66,16 +69,19 @@ inline Packed<T> ExpWithinHalfLanes(Packed<T> x) {
   return Less(ClearSign(x), Splat<LeastOfHighWord<T>(half_ln2_word<T> + 1)>());
 }
 
-// ScaledExp of the kernel on lanes where k is not 0.
-template <class T>
-inline Packed<T> ScaledExpLanes(Packed<T> x, Packed<T> dk) {
-  using V = Packed<T>;
-  const V hi = x - dk * Splat<ln2_hi_for_reduction<T>>();
-  const V lo = dk * Splat<ln2_lo_for_reduction<T>>();
-  const V r = hi - lo;
-  const V c = ExpCorrectionLanes(r);
-  const V y = Splat<T{1}>() - ((lo - (r * c) / (Splat<T{2}>() - c)) - hi);
-  return AddToExponent(y, ExponentLanes(dk));
+// ScaledExp of the kernel on lanes of N vectors where k is not 0, one step on every vector before the next.
+template <class T, size_t N>
+inline std::array<Packed<T>, N> ScaledExpLanes(const std::array<Packed<T>, N>& x,
+                                               const std::array<Packed<T>, N>& dk) {
+  std::array<Packed<T>, N> hi, lo, r, y;
+  for (size_t i = 0; i < N; ++i) hi[i] = x[i] - dk[i] * Splat<ln2_hi_for_reduction<T>>();
+  for (size_t i = 0; i < N; ++i) lo[i] = dk[i] * Splat<ln2_lo_for_reduction<T>>();
+  for (size_t i = 0; i < N; ++i) r[i] = hi[i] - lo[i];
+  const std::array<Packed<T>, N> c = ExpCorrectionLanes(r);
+  for (size_t i = 0; i < N; ++i)
+    y[i] = Splat<T{1}>() - ((lo[i] - (r[i] * c[i]) / (Splat<T{2}>() - c[i])) - hi[i]);
+  for (size_t i = 0; i < N; ++i) y[i] = AddToExponent(y[i], ExponentLanes(dk[i]));
+  return y;
 }
 
 // ExpLanes past its tests, on a vector where some lanes may have k = 0.
@@ -88,7 +94,7 @@ inline Packed<T> ExpWithZeroKLanes(Packed<T> x, Packed<T> dk, Packed<T> withinHa
   const V hi = Select(withinHalf, x, x - dk * Splat<ln2_hi_for_reduction<T>>());
   const V lo = Select(withinHalf, V::Broadcast(0), dk * Splat<ln2_lo_for_reduction<T>>());
   const V r = hi - lo;
-  const V c = ExpCorrectionLanes(r);
+  const V c = ExpCorrectionLanes<T, 1>({r})[0];
   // k == 0 divides by c - 2, every other k by 2 - c.
   const V kIsZero = Equal(dk, V::Broadcast(0));
   const V quotientOfCorrection = (r * c) / Select(kIsZero, c - two, two - c);
@@ -105,22 +111,28 @@ inline Packed<T> ExpLanes(Packed<T> x) {
   const Packed<T> withinHalf = ExpWithinHalfLanes(x);
   const Packed<T> dk = ExpQuotientLanes(x, withinHalf);
   if (!AllLanes(ExpMainLanes(x, dk))) return ApplyToEachLane(x, [](T lane) { return ExpKernel(lane); });
-  if (!AnyLane(withinHalf)) return ScaledExpLanes(x, dk);
+  if (!AnyLane(withinHalf)) return ScaledExpLanes<T, 1>({x}, {dk})[0];
   return ExpWithZeroKLanes(x, dk, withinHalf);
 }
 
-// ExpLanes on two vectors, with one test of both for the common path, so that the two chains of operations
-// run side by side.
-template <class T>
-inline std::array<Packed<T>, 2> ExpLanes(Packed<T> x0, Packed<T> x1) {
-  const Packed<T> withinHalf0 = ExpWithinHalfLanes(x0);
-  const Packed<T> withinHalf1 = ExpWithinHalfLanes(x1);
-  const Packed<T> dk0 = ExpQuotientLanes(x0, withinHalf0);
-  const Packed<T> dk1 = ExpQuotientLanes(x1, withinHalf1);
-  if (AllLanes(ExpMainLanes(x0, dk0) & ExpMainLanes(x1, dk1)) && !AnyLane(withinHalf0 | withinHalf1)) {
-    return {ScaledExpLanes(x0, dk0), ScaledExpLanes(x1, dk1)};
+// ExpLanes on N vectors, with one test of all for the common path, so that their chains of operations run
+// side by side.
+template <class T, size_t N>
+inline std::array<Packed<T>, N> ExpLanes(const std::array<Packed<T>, N>& x) {
+  using V = Packed<T>;
+  std::array<V, N> withinHalf, dk;
+  for (size_t i = 0; i < N; ++i) withinHalf[i] = ExpWithinHalfLanes(x[i]);
+  for (size_t i = 0; i < N; ++i) dk[i] = ExpQuotientLanes(x[i], withinHalf[i]);
+  V mainPath = ExpMainLanes(x[0], dk[0]);
+  V anyWithinHalf = withinHalf[0];
+  for (size_t i = 1; i < N; ++i) {
+    mainPath = mainPath & ExpMainLanes(x[i], dk[i]);
+    anyWithinHalf = anyWithinHalf | withinHalf[i];
   }
-  return {ExpLanes(x0), ExpLanes(x1)};
+  if (AllLanes(mainPath) && !AnyLane(anyWithinHalf)) return ScaledExpLanes(x, dk);
+  std::array<V, N> y;
+  for (size_t i = 0; i < N; ++i) y[i] = ExpLanes(x[i]);
+  return y;
 }
 
 // The steps of LogKernel on the lanes past their tests, on N vectors of T side by side, from the int32 lanes
