@@ -41,13 +41,14 @@ struct LogRule : BelowZero {
   // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. A group that
   // leaves the main path goes on by pairs. Inlined into the loop, so that the results stay in registers.
   static constexpr size_t group_vectors = 6;
-  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<double>, group_vectors>& x,
-                                                        std::array<Packed<double>, group_vectors>& results) {
+  template <class T>
+  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<T>, group_vectors>& x,
+                                                        std::array<Packed<T>, group_vectors>& results) {
     if (LogOfVectorsOnMainPath(x, results)) return true;
-    std::array<Packed<double>, group_vectors> byPairs;
+    std::array<Packed<T>, group_vectors> byPairs;
     for (size_t i = 0; i < group_vectors; i += 2) {
-      std::array<Packed<double>, 2> pair;
-      if (!LogOfVectorsOnMainPath<2>({x[i], x[i + 1]}, pair)) {
+      std::array<Packed<T>, 2> pair;
+      if (!LogOfVectorsOnMainPath(std::array<Packed<T>, 2>{x[i], x[i + 1]}, pair)) {
         if (AnyLane(LanesLeavingRealDomain(x[i]) | LanesLeavingRealDomain(x[i + 1]))) return false;
         pair = LogOfEachVector(x[i], x[i + 1]);
       }

@@ -202,33 +202,71 @@ inline Packed<int32_t> LogHalfSquareWords(Packed<int32_t> hx) {
       hx & Splat<word_fraction_mask<double>>());
 }
 
+// LogLanes on N vectors of floats where every lane takes the main path: positive, normal and finite, outside
+// the fraction words next to that of 1; false, with results untouched, for any other group. The steps of
+// LogStepsOf run on every vector before the next, then the sum with k * ln2 in two parts, or f - s * (f - r)
+// for k = 0.
+template <size_t N>
+inline bool LogOfVectorsOnMainPath(const std::array<Packed<float>, N>& x,
+                                   std::array<Packed<float>, N>& results) {
+  using V = Packed<float>;
+  using W = Packed<int32_t>;
+  std::array<W, N> hx, k, kShifted;
+  V mainPath = LanesOf<float>(W::Broadcast(-1));
+  for (size_t i = 0; i < N; ++i) {
+    hx[i] = HighWordLanes(x[i]);
+    const V plain = LessEqual(Splat<ScalarTraits<float>::MinNormal>(), x[i]) &
+                    LessEqual(x[i], Splat<ScalarTraits<float>::MaxFinite>());
+    mainPath = mainPath & AndNot(LanesOf<float>(LogNearOneWords<float>(hx[i])), plain);
+  }
+  if (!AllLanes(mainPath)) return false;
+
+  for (size_t i = 0; i < N; ++i) {
+    const W halved =
+        Greater(hx[i] & Splat<word_fraction_mask<float>>(), Splat<log_halving_fraction<float> - 1>());
+    k[i] = LogExponent<float>(hx[i], halved);
+    kShifted[i] = ExponentBitsLanes<float>(k[i]);
+  }
+  const auto [dk, f, s, r, kHi, kLo] = LogStepsOf<float, N>(x, k, kShifted);
+  std::array<V, N> product;
+  for (size_t i = 0; i < N; ++i) product[i] = s[i] * (f[i] - r[i]);
+  for (size_t i = 0; i < N; ++i) results[i] = kHi[i] - ((product[i] - kLo[i]) - f[i]);
+  // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
+  for (size_t i = 0; i < N; ++i) {
+    const V kIsZero = Equal(dk[i], V::Broadcast(0));
+    if (AnyLane(kIsZero)) results[i] = Select(kIsZero, f[i] - product[i], results[i]);
+  }
+  return true;
+}
+
 // LogKernel on every lane. The normal positive finite lanes run here, outside the few fraction words next to
-// that of 1 where the kernel takes the series: the steps of LogStepsOf, the double kernel's branch that takes
-// f^2 / 2 out, and the sum with k * ln2 in two parts.
+// that of 1 where the kernel takes the series: for float LogOfVectorsOnMainPath; for double the steps of
+// LogStepsOf, the kernel's branch that takes f^2 / 2 out, and the sum with k * ln2 in two parts.
 template <class T>
 inline Packed<T> LogLanes(Packed<T> x) {
   using V = Packed<T>;
   using W = Packed<int32_t>;
-  const V plain =
-      LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
-  const W hx = HighWordLanes(x);
-  const W m = hx & Splat<word_fraction_mask<T>>();
-  if (!AllLanes(AndNot(LanesOf<T>(LogNearOneWords<T>(hx)), plain))) {
-    return ApplyToEachLane(x, [](T lane) { return LogKernel(lane); });
-  }
+  const auto kernel = [](T lane) { return LogKernel(lane); };
+  if constexpr (is_float<T>) {
+    std::array<V, 1> result;
+    return LogOfVectorsOnMainPath<1>({x}, result) ? result[0] : ApplyToEachLane(x, kernel);
+  } else {
+    const V plain =
+        LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
+    const W hx = HighWordLanes(x);
+    const W m = hx & Splat<word_fraction_mask<T>>();
+    if (!AllLanes(AndNot(LanesOf<T>(LogNearOneWords<T>(hx)), plain))) return ApplyToEachLane(x, kernel);
 
-  const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
-  const W k = LogExponent<T>(hx, halved);
-  const auto steps = LogStepsOf<T, 1>({x}, {k}, {ExponentBitsLanes<T>(k)});
-  const V dk = steps.dk[0], f = steps.f[0], s = steps.s[0], r = steps.r[0], kHi = steps.kHi[0],
-          kLo = steps.kLo[0];
-  const V product = s * (f - r);
-  V result = kHi - ((product - kLo) - f);
-  // k is 0 only for x between about sqrt(2) / 2 and sqrt(2).
-  const V kIsZero = Equal(dk, V::Broadcast(0));
-  const bool anyKIsZero = AnyLane(kIsZero);
-  if (anyKIsZero) result = Select(kIsZero, f - product, result);
-  if constexpr (!is_float<T>) {
+    const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
+    const W k = LogExponent<T>(hx, halved);
+    const auto steps = LogStepsOf<T, 1>({x}, {k}, {ExponentBitsLanes<T>(k)});
+    const V dk = steps.dk[0], f = steps.f[0], s = steps.s[0], r = steps.r[0], kHi = steps.kHi[0],
+            kLo = steps.kLo[0];
+    const V product = s * (f - r);
+    V result = kHi - ((product - kLo) - f);
+    const V kIsZero = Equal(dk, V::Broadcast(0));
+    const bool anyKIsZero = AnyLane(kIsZero);
+    if (anyKIsZero) result = Select(kIsZero, f - product, result);
     const W halfSquareWord = LogHalfSquareWords(hx);
     // Few vectors have such a lane.
     if (!AnyLane(halfSquareWord)) return result;
@@ -236,9 +274,8 @@ inline Packed<T> LogLanes(Packed<T> x) {
     const V correction = s * (halfSquare + r);
     const V withHalfSquare =
         Select(kIsZero, f - (halfSquare - correction), kHi - ((halfSquare - (correction + kLo)) - f));
-    result = Select(LanesOf<T>(halfSquareWord), withHalfSquare, result);
+    return Select(LanesOf<T>(halfSquareWord), withHalfSquare, result);
   }
-  return result;
 }
 
 // LogLanes past the tests of LogOfVectorsOnMainPath, on N vectors with k other than 0 in every lane, from the
@@ -282,7 +319,8 @@ inline std::array<Packed<double>, N> LogOfTestedLanes(
 }
 
 // LogLanes on each of two vectors, out of line for the same reason as ApplyToEachLane.
-[[gnu::noinline]] inline std::array<Packed<double>, 2> LogOfEachVector(Packed<double> x0, Packed<double> x1) {
+template <class T>
+[[gnu::noinline]] inline std::array<Packed<T>, 2> LogOfEachVector(Packed<T> x0, Packed<T> x1) {
   return {LogLanes(x0), LogLanes(x1)};
 }
 
