@@ -1,7 +1,7 @@
 // Cos, Sin, Tan and SinCos over arrays of radians: one kernel call per element, or for the contiguous real
-// forms of Cos and Sin the kernel on the lanes of whole vectors, which gives the same bits. A complex element
-// takes the sine and cosine of its real part from one reduction. SinCos writes both results of an element,
-// sine first, each output with its own stride.
+// forms of Cos and Sin the kernel on the lanes of whole vectors, a few at a time, which gives the same bits.
+// A complex element takes the sine and cosine of its real part from one reduction. SinCos writes both results
+// of an element, sine first, each output with its own stride.
 #include "scalar/circular.h"
 
 #include "float_unary/elementary/circular_lanes.h"
@@ -11,15 +11,32 @@
 namespace ve {
 namespace {
 
+// The contiguous real forms of Cos and Sin run this many vectors side by side, the sizes that ran fastest:
+// more vectors keep more of the machine busy until their values no longer fit in the registers.
+template <class T>
+constexpr size_t circular_group_vectors = is_float<T> ? 2 : 3;
+
 struct CosRule {
   static auto Real(auto x) { return CosKernel(x); }
   static auto RealPacked(auto x) { return CosLanes(x); }
+  template <class T>
+  static constexpr size_t group_vectors_of = circular_group_vectors<T>;
+  template <class T, size_t N>
+  static auto RealPackedGroup(const std::array<Packed<T>, N>& x) {
+    return CosLanes(x);
+  }
   static void Complex(auto... parts) { ComplexCosKernel(parts...); }
 };
 
 struct SinRule {
   static auto Real(auto x) { return SinKernel(x); }
   static auto RealPacked(auto x) { return SinLanes(x); }
+  template <class T>
+  static constexpr size_t group_vectors_of = circular_group_vectors<T>;
+  template <class T, size_t N>
+  static auto RealPackedGroup(const std::array<Packed<T>, N>& x) {
+    return SinLanes(x);
+  }
   static void Complex(auto... parts) { ComplexSinKernel(parts...); }
 };
 

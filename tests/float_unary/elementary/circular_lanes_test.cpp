@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "float_unary/elementary/circular_lanes.h"
@@ -78,6 +80,46 @@ TYPED_TEST(CircularLanes, SinAndCosOfRandomArgumentsHaveTheKernelsBits) {
     Cos<T>(out.data(), in.data() + first, 1, 1, n);
     EXPECT_TRUE(MatchesKernel(in, out, first, [](T x) { return CosKernel(x); })) << "Cos from " << first;
   }
+}
+
+// The arrays run a group of vectors past one test of all its lanes; a group with one lane off the lanes'
+// path goes on vector by vector. Each row is put at every element of an array of plain arguments, so that it
+// lands in every lane of every vector of a group, and in the vectors after the groups.
+template <class T>
+void ExpectOneArgumentOffThePathAtEachElement() {
+  struct Row {
+    T x;
+    const char* what;
+  };
+  const double halfPi = ScalarTraits<double>::Pi / 2;
+  const Row rows[] = {
+      {ScalarTraits<T>::NaN, "NaN, past the range test"},
+      {-ScalarTraits<T>::Infinity, "infinity"},
+      {T{1e30}, "the huge reduction"},
+      {from_high_word<T>(medium_reduction_word<T> + 1), "just past the medium reduction"},
+      {static_cast<T>(halfPi), "pi/2, where the first subtraction cancels"},
+      {static_cast<T>(-3 * halfPi), "-3 pi/2, cancelling"},
+      {static_cast<T>(100 * halfPi), "100 pi/2, cancelling"},
+  };
+  const T plain[] = {0.5, -1.25, 2.0, 3.0, -5.5, T{0.1}, 10.0, T{-0.7}, 100.0, 1.0, T{-2.6}, T{7.3}, -40.0};
+  // Three groups of up to four vectors, one vector and one element.
+  const size_t n = 13 * Packed<T>::Lanes + 1;
+  std::vector<T> in(n), out(n);
+  for (const Row& row : rows) {
+    for (size_t at = 0; at < n; ++at) {
+      for (size_t i = 0; i < n; ++i) in[i] = plain[i % std::size(plain)];
+      in[at] = row.x;
+      const std::string call = std::string(row.what) + " at " + std::to_string(at);
+      Sin<T>(out.data(), in.data(), 1, 1, static_cast<unsigned int>(n));
+      EXPECT_TRUE(MatchesKernel(in, out, 0, [](T x) { return SinKernel(x); })) << "Sin, " << call;
+      Cos<T>(out.data(), in.data(), 1, 1, static_cast<unsigned int>(n));
+      EXPECT_TRUE(MatchesKernel(in, out, 0, [](T x) { return CosKernel(x); })) << "Cos, " << call;
+    }
+  }
+}
+
+TYPED_TEST(CircularLanes, OneArgumentOffThePathInAnyVectorOfAGroup) {
+  ExpectOneArgumentOffThePathAtEachElement<TypeParam>();
 }
 
 // Long: the floats beyond the lanes' range take the huge reduction twice. Run with ctest -C Huge -L huge.
