@@ -83,12 +83,10 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
     return Rule::RealPacked(v...);
   }
 
-  // A rule gives the size of its groups as group_vectors, or for each computation type as group_vectors_of.
+  // The size of the rule's groups for C, Rule::group_vectors<C>, or 0.
   static constexpr size_t rule_group_vectors = [] {
-    if constexpr (requires { Rule::template group_vectors_of<C>; }) {
-      return size_t{Rule::template group_vectors_of<C>};
-    } else if constexpr (requires { Rule::group_vectors; }) {
-      return size_t{Rule::group_vectors};
+    if constexpr (requires { Rule::template group_vectors<C>; }) {
+      return size_t{Rule::template group_vectors<C>};
     } else {
       return size_t{0};
     }

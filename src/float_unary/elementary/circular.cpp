@@ -20,7 +20,7 @@ struct CosRule {
   static auto Real(auto x) { return CosKernel(x); }
   static auto RealPacked(auto x) { return CosLanes(x); }
   template <class T>
-  static constexpr size_t group_vectors_of = circular_group_vectors<T>;
+  static constexpr size_t group_vectors = circular_group_vectors<T>;
   template <class T, size_t N>
   static auto RealPackedGroup(const std::array<Packed<T>, N>& x) {
     return CosLanes(x);
@@ -32,7 +32,7 @@ struct SinRule {
   static auto Real(auto x) { return SinKernel(x); }
   static auto RealPacked(auto x) { return SinLanes(x); }
   template <class T>
-  static constexpr size_t group_vectors_of = circular_group_vectors<T>;
+  static constexpr size_t group_vectors = circular_group_vectors<T>;
   template <class T, size_t N>
   static auto RealPackedGroup(const std::array<Packed<T>, N>& x) {
     return SinLanes(x);

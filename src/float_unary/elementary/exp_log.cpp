@@ -16,9 +16,10 @@ namespace {
 struct ExpRule {
   static auto Real(auto x) { return ExpKernel(x); }
   static auto RealPacked(auto x) { return ExpLanes(x); }
+  template <class T>
   static constexpr size_t group_vectors = 4;
   template <class T>
-  static auto RealPackedGroup(const std::array<Packed<T>, group_vectors>& x) {
+  static auto RealPackedGroup(const std::array<Packed<T>, group_vectors<T>>& x) {
     return ExpLanes(x);
   }
   static void Complex(auto... parts) { ComplexExpKernel(parts...); }
@@ -40,13 +41,14 @@ struct LogRule : BelowZero {
   static auto RealPacked(auto x) { return LogLanes(x); }
   // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. A group that
   // leaves the main path goes on by pairs. Inlined into the loop, so that the results stay in registers.
+  template <class T>
   static constexpr size_t group_vectors = 6;
   template <class T>
-  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<T>, group_vectors>& x,
-                                                        std::array<Packed<T>, group_vectors>& results) {
+  [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<T>, group_vectors<T>>& x,
+                                                        std::array<Packed<T>, group_vectors<T>>& results) {
     if (LogOfVectorsOnMainPath(x, results)) return true;
-    std::array<Packed<T>, group_vectors> byPairs;
-    for (size_t i = 0; i < group_vectors; i += 2) {
+    std::array<Packed<T>, group_vectors<T>> byPairs;
+    for (size_t i = 0; i < group_vectors<T>; i += 2) {
       std::array<Packed<T>, 2> pair;
       if (!LogOfVectorsOnMainPath(std::array<Packed<T>, 2>{x[i], x[i + 1]}, pair)) {
         if (AnyLane(LanesLeavingRealDomain(x[i]) | LanesLeavingRealDomain(x[i + 1]))) return false;
