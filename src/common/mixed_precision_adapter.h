@@ -83,26 +83,13 @@ struct MixedPrecisionForms<Rule, T, TypeList<Operands...>, TypeList<Parts...>> {
     return Rule::RealPacked(v...);
   }
 
-  // The size of the rule's groups for C, Rule::group_vectors<C>, or 0.
-  static constexpr size_t rule_group_vectors = [] {
-    if constexpr (requires { Rule::template group_vectors<C>; }) {
-      return size_t{Rule::template group_vectors<C>};
-    } else {
-      return size_t{0};
-    }
-  }();
-
-  // The packed forms on a group of group_vectors vectors of one operand, where the rule has one for Vector
-  // (else group_vectors is 0): Group gives the results; GroupInDomain puts them in results, or gives
-  // false, with results untouched, where a lane leaves the real domain. Inlined, so that the results stay in
+  // The packed forms on a group of Rule::group_vectors<C> vectors of one operand, where the rule gives a size
+  // (else group_vectors is 0): Group gives the results; GroupInDomain puts them in results, or gives false,
+  // with results untouched, where a lane leaves the real domain. Inlined, so that the results stay in
   // registers.
   static constexpr size_t group_vectors = [] {
-    if constexpr (sizeof...(Operands) != 1 || rule_group_vectors == 0) {
-      return size_t{0};
-    } else if constexpr (
-        requires(std::array<Vector, rule_group_vectors> v) { Rule::RealPackedGroup(v); } ||
-        requires(std::array<Vector, rule_group_vectors> v) { Rule::RealPackedInDomain(v, v); }) {
-      return rule_group_vectors;
+    if constexpr (sizeof...(Operands) == 1 && requires { Rule::template group_vectors<C>; }) {
+      return size_t{Rule::template group_vectors<C>};
     } else {
       return size_t{0};
     }

@@ -182,9 +182,12 @@ inline Packed<int32_t> ExponentBitsLanes(Packed<int32_t> k) {
   }
 }
 
-// k = exponent_of(x) + halved, where the mask halved is -1, from the high words hx.
+// k = exponent_of(x), one more where the significand is halved (from the halving fraction on), from the high
+// words hx.
 template <class T>
-inline Packed<int32_t> LogExponent(Packed<int32_t> hx, Packed<int32_t> halved) {
+inline Packed<int32_t> LogExponent(Packed<int32_t> hx) {
+  const Packed<int32_t> halved =
+      Greater(hx & Splat<word_fraction_mask<T>>(), Splat<log_halving_fraction<T> - 1>());
   return WrappingSubtract(
       WrappingSubtract(ShiftRightLogical(hx, word_fraction_bits<T>), Splat<exponent_bias<T>>()), halved);
 }
@@ -202,6 +205,15 @@ inline Packed<int32_t> LogHalfSquareWords(Packed<int32_t> hx) {
       hx & Splat<word_fraction_mask<double>>());
 }
 
+// The lanes of x on LogLanes' main path, from the high words hx: normal, positive and finite, outside the
+// fraction words next to that of 1.
+template <class T>
+inline Packed<T> LogMainPathLanes(Packed<T> x, Packed<int32_t> hx) {
+  const Packed<T> plain =
+      LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
+  return AndNot(LanesOf<T>(LogNearOneWords<T>(hx)), plain);
+}
+
 // LogLanes on N vectors of floats where every lane takes the main path: positive, normal and finite, outside
 // the fraction words next to that of 1; false, with results untouched, for any other group. The steps of
 // LogStepsOf run on every vector before the next, then the sum with k * ln2 in two parts, or f - s * (f - r)
@@ -215,16 +227,12 @@ inline bool LogOfVectorsOnMainPath(const std::array<Packed<float>, N>& x,
   V mainPath = LanesOf<float>(W::Broadcast(-1));
   for (size_t i = 0; i < N; ++i) {
     hx[i] = HighWordLanes(x[i]);
-    const V plain = LessEqual(Splat<ScalarTraits<float>::MinNormal>(), x[i]) &
-                    LessEqual(x[i], Splat<ScalarTraits<float>::MaxFinite>());
-    mainPath = mainPath & AndNot(LanesOf<float>(LogNearOneWords<float>(hx[i])), plain);
+    mainPath = mainPath & LogMainPathLanes(x[i], hx[i]);
   }
   if (!AllLanes(mainPath)) return false;
 
   for (size_t i = 0; i < N; ++i) {
-    const W halved =
-        Greater(hx[i] & Splat<word_fraction_mask<float>>(), Splat<log_halving_fraction<float> - 1>());
-    k[i] = LogExponent<float>(hx[i], halved);
+    k[i] = LogExponent<float>(hx[i]);
     kShifted[i] = ExponentBitsLanes<float>(k[i]);
   }
   const auto [dk, f, s, r, kHi, kLo] = LogStepsOf<float, N>(x, k, kShifted);
@@ -251,14 +259,10 @@ inline Packed<T> LogLanes(Packed<T> x) {
     std::array<V, 1> result;
     return LogOfVectorsOnMainPath<1>({x}, result) ? result[0] : ApplyToEachLane(x, kernel);
   } else {
-    const V plain =
-        LessEqual(Splat<ScalarTraits<T>::MinNormal>(), x) & LessEqual(x, Splat<ScalarTraits<T>::MaxFinite>());
     const W hx = HighWordLanes(x);
-    const W m = hx & Splat<word_fraction_mask<T>>();
-    if (!AllLanes(AndNot(LanesOf<T>(LogNearOneWords<T>(hx)), plain))) return ApplyToEachLane(x, kernel);
+    if (!AllLanes(LogMainPathLanes(x, hx))) return ApplyToEachLane(x, kernel);
 
-    const W halved = Greater(m, Splat<log_halving_fraction<T> - 1>());
-    const W k = LogExponent<T>(hx, halved);
+    const W k = LogExponent<T>(hx);
     const auto steps = LogStepsOf<T, 1>({x}, {k}, {ExponentBitsLanes<T>(k)});
     const V dk = steps.dk[0], f = steps.f[0], s = steps.s[0], r = steps.r[0], kHi = steps.kHi[0],
             kLo = steps.kLo[0];
@@ -348,9 +352,7 @@ template <size_t N>
   if (!AllLanes(mainPath)) return false;
 
   for (size_t p = 0; p < N / 2; ++p) {
-    const W halved =
-        Greater(hx[p] & Splat<word_fraction_mask<double>>(), Splat<log_halving_fraction<double> - 1>());
-    k[p] = LogExponent<double>(hx[p], halved);
+    k[p] = LogExponent<double>(hx[p]);
     halfSquareWord[p] = LogHalfSquareWords(hx[p]);
   }
   RereadConstants();
