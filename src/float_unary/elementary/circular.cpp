@@ -12,9 +12,16 @@ namespace ve {
 namespace {
 
 // The contiguous real forms of Cos and Sin run this many vectors side by side, the sizes that ran fastest:
-// more vectors keep more of the machine busy until their values no longer fit in the registers.
+// more vectors keep more of the machine busy until their values no longer fit in the registers. Doubles on
+// i686, whose values leave its eight registers at any size, ran fastest at 8 and 12 vectors (12 by 3%, at the
+// cost of the one-vector path for arrays below 24 elements).
+#ifdef __i386__
+constexpr size_t circular_double_group_vectors = 8;
+#else
+constexpr size_t circular_double_group_vectors = 3;
+#endif
 template <class T>
-constexpr size_t circular_group_vectors = is_float<T> ? 2 : 3;
+constexpr size_t circular_group_vectors = is_float<T> ? 2 : circular_double_group_vectors;
 
 struct CosRule {
   static auto Real(auto x) { return CosKernel(x); }

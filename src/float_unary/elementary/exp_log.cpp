@@ -16,8 +16,9 @@ namespace {
 struct ExpRule {
   static auto Real(auto x) { return ExpKernel(x); }
   static auto RealPacked(auto x) { return ExpLanes(x); }
+  // The sizes that ran fastest, on x86-64 and on i686 alike.
   template <class T>
-  static constexpr size_t group_vectors = 4;
+  static constexpr size_t group_vectors = is_float<T> ? 3 : 4;
   template <class T>
   static auto RealPackedGroup(const std::array<Packed<T>, group_vectors<T>>& x) {
     return ExpLanes(x);
@@ -41,8 +42,9 @@ struct LogRule : BelowZero {
   static auto RealPacked(auto x) { return LogLanes(x); }
   // Lanes on the main path are above 0: the domain is tested only where a lane leaves it. A group that
   // leaves the main path goes on by pairs. Inlined into the loop, so that the results stay in registers.
+  // Four vectors ran fastest for both types on i686 and for floats on x86-64, and as fast as six for doubles.
   template <class T>
-  static constexpr size_t group_vectors = 6;
+  static constexpr size_t group_vectors = 4;
   template <class T>
   [[gnu::always_inline]] static bool RealPackedInDomain(const std::array<Packed<T>, group_vectors<T>>& x,
                                                         std::array<Packed<T>, group_vectors<T>>& results) {

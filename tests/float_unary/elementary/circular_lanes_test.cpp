@@ -102,8 +102,8 @@ void ExpectOneArgumentOffThePathAtEachElement() {
       {static_cast<T>(100 * halfPi), "100 pi/2, cancelling"},
   };
   const T plain[] = {0.5, -1.25, 2.0, 3.0, -5.5, T{0.1}, 10.0, T{-0.7}, 100.0, 1.0, T{-2.6}, T{7.3}, -40.0};
-  // Three groups of up to four vectors, one vector and one element.
-  const size_t n = 13 * Packed<T>::Lanes + 1;
+  // Two groups or more of any size up to eight vectors, a vector after them and one element.
+  const size_t n = 17 * Packed<T>::Lanes + 1;
   std::vector<T> in(n), out(n);
   for (const Row& row : rows) {
     for (size_t at = 0; at < n; ++at) {

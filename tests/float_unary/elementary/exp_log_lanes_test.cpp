@@ -87,7 +87,7 @@ TEST(ExpLogLanes, LogOfRandomDoublesHasTheKernelsBits) {
 // elements before it get the kernel's bits, those from it on stay unwritten. The first list's elements lie
 // on every path of the lanes; -0 and a NaN with the sign bit set pass. The group form tests the domain only
 // for a group off its main path, so in the second list, on that path throughout (some lanes with f^2 / 2),
-// two groups and the pairs after them leave it by the negative alone.
+// the groups and the vectors after them leave it by the negative alone.
 template <class T>
 void ExpectLogStopsAtEachElement() {
   const std::vector<T> passing = {2.5,  0.3,  1.0,  0.75, T{1.4}, 1e30, T{1.38}, 7.0,  0.0, 1e-30,
