@@ -4,6 +4,8 @@
 // of a float is the whole float, so that one kernel can classify both types by the same word tests.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <array>
 #include <bit>
 #include <concepts>
@@ -48,13 +50,35 @@ constexpr int32_t one_word = exponent_bias<T> << word_fraction_bits<T>;
 template <FloatOrDouble T>
 constexpr int32_t infinity_word = (2 * exponent_bias<T> + 1) << word_fraction_bits<T>;
 
+// i686 keeps a 64-bit integer in two 32-bit registers. A bit cast of a double goes through memory there: two
+// 32-bit stores read back by one 64-bit load, which cannot take its value from the stores and waits for them.
+// Moving the halves through an SSE register instead gives the same bits sooner.
 template <FloatOrDouble T>
 constexpr Bits<T> to_bits(T x) {
+#ifdef __i386__
+  if constexpr (!is_float<T>) {
+    if (!std::is_constant_evaluated()) {
+      const __m128i v = _mm_castpd_si128(_mm_set_sd(x));
+      const auto low = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+      const auto high = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_epi64(v, 32)));
+      return (uint64_t{high} << 32) | low;
+    }
+  }
+#endif
   return std::bit_cast<Bits<T>>(x);
 }
 
 template <FloatOrDouble T>
 constexpr T from_bits(Bits<T> bits) {
+#ifdef __i386__
+  if constexpr (!is_float<T>) {
+    if (!std::is_constant_evaluated()) {
+      const __m128i low = _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(bits)));
+      const __m128i high = _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(bits >> 32)));
+      return _mm_cvtsd_f64(_mm_castsi128_pd(_mm_unpacklo_epi32(low, high)));
+    }
+  }
+#endif
   return std::bit_cast<T>(bits);
 }
 
