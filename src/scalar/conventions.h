@@ -20,6 +20,14 @@
 #define VE_KERNEL
 #endif
 
+// A helper on values that a kernel would otherwise call out of line: on i686 the call returns its value
+// through the x87 stack, whose load waits for the store of the value, so it is always inlined there.
+#ifdef __i386__
+#define VE_I686_INLINE [[gnu::always_inline]] inline
+#else
+#define VE_I686_INLINE inline
+#endif
+
 #define VE_INSTANTIATE_KERNEL(Kernel)             \
   template decltype(Kernel<float>) Kernel<float>; \
   template decltype(Kernel<double>) Kernel<double>
@@ -54,14 +62,14 @@ template <class T>
 constexpr int32_t negligible_square_word = by_type<T>(0x31800016, 0x3E300000);
 
 template <class T>
-inline T CopySign(T x, T y) {
+VE_I686_INLINE T CopySign(T x, T y) {
   return from_bits<T>((to_bits(x) & ~sign_mask<T>) | (to_bits(y) & sign_mask<T>));
 }
 
 // -x as a bit operation, for an x that may be a NaN: the compiler folds a plain negation into the
 // arithmetic around it without regard to the sign of a NaN.
 template <class T>
-inline T FlipSign(T x) {
+VE_I686_INLINE T FlipSign(T x) {
   return from_bits<T>(to_bits(x) ^ sign_mask<T>);
 }
 

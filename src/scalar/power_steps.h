@@ -443,7 +443,7 @@ inline int32_t NearestWhole(int32_t word) {
 
 // 2^(hi + lo).
 template <class T>
-inline T Exp2(Lane<T> hi, Lane<T> lo) {
+VE_I686_INLINE T Exp2(Lane<T> hi, Lane<T> lo) {
   constexpr T overflow_exponent = exponent_bias<T> + 1;
   constexpr T underflow_exponent = -(exponent_bias<T> + fraction_bits<T>);
   const Lane<T> sumLane = lo + hi;

@@ -13,7 +13,7 @@ enum class Magnitude { Down, Up, Nearest };
 // clears the bits worth less than 1. Exact; |x| of at least 2^23 (float) or 2^52 (double), infinities and
 // NaNs come back unchanged.
 template <class T>
-inline T RoundMagnitude(T x, Magnitude direction) {
+VE_I686_INLINE T RoundMagnitude(T x, Magnitude direction) {
   const int e = exponent_of(x);
   if (e >= fraction_bits<T>) return x;
   if (e < 0) {
@@ -31,7 +31,7 @@ inline T RoundMagnitude(T x, Magnitude direction) {
 // Floor inline, for callers on a short path such as the classification of a broadcast operand. FloorKernel
 // gives the same values.
 template <class T>
-inline T FloorInline(T x) {
+VE_I686_INLINE T FloorInline(T x) {
   return RoundMagnitude(x, sign_bit(x) ? Magnitude::Up : Magnitude::Down);
 }
 

@@ -26,8 +26,10 @@ struct AcschRule {
 };
 
 // -0 passes the domain test as +0 does and gets its value, +Inf: 1 / -0 is -Inf, whose acosh is not real.
+// Adding +0 turns -0 into +0 and keeps every other value; a signalling NaN comes out quiet, as the division
+// would leave it. A select there became an x87 conditional move on i686.
 struct AsechRule {
-  static auto Real(auto x) { return AcoshKernel(1 / (x == 0 ? decltype(x){0} : x)); }
+  static auto Real(auto x) { return AcoshKernel(1 / (x + decltype(x){0})); }
   static void Complex(auto re, auto im, auto* outRe, auto* outIm) {
     ComplexAsechKernel(re, im, outRe, outIm);
   }
