@@ -9,9 +9,9 @@ if(instructions)
   message(FATAL_ERROR "x87 arithmetic in ${LIBRARY}: ${instructions}")
 endif()
 
-# Values pass through the x87 stack only where a 32-bit C function (ve...) returns one. Anywhere else it is a call
-# out of line that returns its value there, whose load waits for the store of the value, or a select made
-# with an x87 move: slow, and a load of a signalling NaN would quiet it.
+# Values pass through the x87 stack only where a 32-bit C function (ve...) returns one. Anywhere else it is
+# a call out of line that returns its value there, whose load waits for the store of the value, or a select
+# made with an x87 move: slow, and a load of a signalling NaN would quiet it.
 string(REGEX MATCHALL "\n[0-9a-f]+ <[^>\n]+>:[^\n]*(\n[^\n]+)*" functions "${listing}")
 foreach(function IN LISTS functions)
   if(function MATCHES "\t(fld[slz1]?|fcmov[a-z]+)[ \n]" AND NOT function MATCHES "^\n[0-9a-f]+ <ve[A-Z]")
