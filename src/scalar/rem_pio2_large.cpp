@@ -367,6 +367,20 @@ inline FloatFraction FractionOf(Wide n, int fractionBits) {
   return FractionOf(SignedFraction(n, fractionBits), n.high >> (fractionBits - 64));
 }
 
+// The 128 bits of w in an SSE register, its low half first. On i686 the four 32-bit words come over one by
+// one: a vector load of the words stored from the integer registers would wait for the stores.
+inline __m128i InRegister(Wide w) {
+#ifdef __i386__
+  const auto word = [](uint64_t half, int shift) {
+    return _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(half >> shift)));
+  };
+  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(word(w.low, 0), word(w.low, 32)),
+                            _mm_unpacklo_epi32(word(w.high, 0), word(w.high, 32)));
+#else
+  return _mm_set_epi64x(static_cast<long long>(w.high), static_cast<long long>(w.low));
+#endif
+}
+
 // a if pick, else b, by masks. The compiler, which cannot see through the empty asm, makes no branch of it.
 inline Wide Pick(bool pick, Wide a, Wide b) {
   uint64_t mask = 0 - uint64_t{pick};
@@ -427,8 +441,7 @@ inline bool Done(const FloatFraction& f) {
 // 2^(-fractionBits - 7). The fraction has exactly term_count digits, being at least 2^72 when done and
 // below 2^80.
 inline void Terms(const FloatFraction& fraction, __m128 (&groups)[term_groups]) {
-  const __m128i digitBytes =
-      _mm_set_epi64x(static_cast<long long>(fraction.bits.high), static_cast<long long>(fraction.bits.low));
+  const __m128i digitBytes = InRegister(fraction.bits);
   const __m128i low = _mm_unpacklo_epi8(digitBytes, _mm_setzero_si128());
   const __m128i high = _mm_unpackhi_epi8(digitBytes, _mm_setzero_si128());
   const __m128i pairs[digit_pairs] = {DigitPair<0>(low, high), DigitPair<1>(low, high),
