@@ -50,9 +50,19 @@ constexpr int32_t one_word = exponent_bias<T> << word_fraction_bits<T>;
 template <FloatOrDouble T>
 constexpr int32_t infinity_word = (2 * exponent_bias<T> + 1) << word_fraction_bits<T>;
 
-// i686 keeps a 64-bit integer in two 32-bit registers. A bit cast of a double goes through memory there: two
-// 32-bit stores read back by one 64-bit load, which cannot take its value from the stores and waits for them.
-// Moving the halves through an SSE register instead gives the same bits sooner.
+// i686 keeps a 64-bit integer in two 32-bit registers. Moving one into an SSE register through memory, as
+// the compiler does, takes two 32-bit stores read back by one 64-bit load, which cannot take its value from
+// the stores and waits for them. InSseRegister moves the halves over one by one instead; the bit casts of a
+// double go the same way on i686.
+inline __m128i InSseRegister(uint64_t v) {
+#ifdef __i386__
+  return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(v))),
+                            _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(v >> 32))));
+#else
+  return _mm_cvtsi64_si128(static_cast<long long>(v));
+#endif
+}
+
 template <FloatOrDouble T>
 constexpr Bits<T> to_bits(T x) {
 #ifdef __i386__
@@ -73,9 +83,7 @@ constexpr T from_bits(Bits<T> bits) {
 #ifdef __i386__
   if constexpr (!is_float<T>) {
     if (!std::is_constant_evaluated()) {
-      const __m128i low = _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(bits)));
-      const __m128i high = _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(bits >> 32)));
-      return _mm_cvtsd_f64(_mm_castsi128_pd(_mm_unpacklo_epi32(low, high)));
+      return _mm_cvtsd_f64(_mm_castsi128_pd(InSseRegister(bits)));
     }
   }
 #endif

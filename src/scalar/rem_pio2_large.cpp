@@ -367,19 +367,8 @@ inline FloatFraction FractionOf(Wide n, int fractionBits) {
   return FractionOf(SignedFraction(n, fractionBits), n.high >> (fractionBits - 64));
 }
 
-// The 128 bits of w in an SSE register, its low half first. On i686 the four 32-bit words come over one by
-// one: a vector load of the words stored from the integer registers would wait for the stores.
-inline __m128i InRegister(Wide w) {
-#ifdef __i386__
-  const auto word = [](uint64_t half, int shift) {
-    return _mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(half >> shift)));
-  };
-  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(word(w.low, 0), word(w.low, 32)),
-                            _mm_unpacklo_epi32(word(w.high, 0), word(w.high, 32)));
-#else
-  return _mm_set_epi64x(static_cast<long long>(w.high), static_cast<long long>(w.low));
-#endif
-}
+// The 128 bits of w in an SSE register, its low half first.
+inline __m128i InRegister(Wide w) { return _mm_unpacklo_epi64(InSseRegister(w.low), InSseRegister(w.high)); }
 
 // a if pick, else b, by masks. The compiler, which cannot see through the empty asm, makes no branch of it.
 inline Wide Pick(bool pick, Wide a, Wide b) {
