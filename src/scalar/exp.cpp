@@ -45,16 +45,18 @@ inline Reduced<T> ReduceByLn2(T x) {
   return {k, x - dk * ln2_hi_for_reduction<T>, dk * ln2_lo_for_reduction<T>};
 }
 
-// e^(k * ln2 + hi - lo) for k other than 0.
+// e^(k * ln2 + hi - lo) for k other than 0, with k in the low 32 bits of the register. The steps stay in
+// the SSE register: k goes into the exponent field there.
 template <class T>
-inline T ScaledExp(int k, T hi, T lo) {
-  const T r = hi - lo;
-  const T c = ExpCorrection(r);
-  const T y = 1 - ((lo - (r * c) / (2 - c)) - hi);
-  if (k >= 2 - exponent_bias<T>) return add_to_exponent(y, k);
+inline T ScaledExp(__m128i k, Lane<T> hi, Lane<T> lo) {
+  const Lane<T> r = hi - lo;
+  const Lane<T> c = ExpCorrection(r);
+  const Lane<T> y = T{1} - ((lo - (r * c) / (T{2} - c)) - hi);
+  const int32_t n = _mm_cvtsi128_si32(k);
+  if (n >= 2 - exponent_bias<T>) return AddToExponent(y, k).value();
   // A result that may be subnormal is rounded by a multiplication.
   constexpr int lift = by_type<T>(100, 1000);
-  return add_to_exponent(y, k + lift) * power_of_two<T>(-lift);
+  return add_to_exponent(y.value(), n + lift) * power_of_two<T>(-lift);
 }
 
 }  // namespace
@@ -62,12 +64,14 @@ inline T ScaledExp(int k, T hi, T lo) {
 template <class T>
 VE_KERNEL T ExpKernel(T x) {
   const int32_t hx = magnitude_word(x);
-  // Most float arguments need neither a test of the other ranges nor the shortcuts of ReduceByLn2.
+  // Most arguments need neither a test of the other ranges nor the shortcuts of ReduceByLn2. Their reduction
+  // is that of ReduceByLn2, on the SSE register.
   constexpr int32_t main_words = exp_overflow_word<T> - three_halves_ln2_word<T>;
-  if (is_float<T> && static_cast<uint32_t>(hx - three_halves_ln2_word<T>) < main_words) {
-    const auto k = static_cast<int>(x * ScalarTraits<T>::InvLn2 + CopySign<T>(0.5, x));
-    const auto dk = static_cast<T>(k);
-    return ScaledExp(k, x - dk * ln2_hi_for_reduction<T>, dk * ln2_lo_for_reduction<T>);
+  if (static_cast<uint32_t>(hx - three_halves_ln2_word<T>) < main_words) {
+    const Lane<T> xLane = Lane<T>::Of(x);
+    const __m128i k = TruncateToInt(xLane * ScalarTraits<T>::InvLn2 + WithSignOf(T{0.5}, xLane));
+    const Lane<T> dk = FromInt<T>(k);
+    return ScaledExp(k, xLane - dk * ln2_hi_for_reduction<T>, dk * ln2_lo_for_reduction<T>);
   }
   if (hx >= exp_overflow_word<T>) {
     if (IsNaNValue(x)) return ScalarTraits<T>::NaN;
@@ -82,7 +86,7 @@ VE_KERNEL T ExpKernel(T x) {
     const T c = ExpCorrection(r);
     return 1 - ((r * c) / (c - 2) - r);
   }
-  return ScaledExp(k, hi, lo);
+  return ScaledExp(_mm_cvtsi32_si128(k), Lane<T>::Of(hi), Lane<T>::Of(lo));
 }
 
 template <class T>

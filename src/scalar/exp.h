@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scalar/conventions.h"
+#include "scalar/low_lane.h"
 
 namespace ve {
 
@@ -51,6 +52,13 @@ constexpr auto exp_correction_p = constants<T>(
 template <class T>
 inline T ExpCorrection(T r) {
   const T t = r * r;
+  return r - t * Horner(t, exp_correction_p<T>);
+}
+
+// ExpCorrection of a value in the low lane of an SSE register.
+template <class T>
+inline Lane<T> ExpCorrection(Lane<T> r) {
+  const Lane<T> t = r * r;
   return r - t * Horner(t, exp_correction_p<T>);
 }
 

@@ -181,4 +181,48 @@ inline __m128i LowLaneMask(Bits<T> mask) {
   }
 }
 
+// CopySign(magnitude, x) for a magnitude without its sign bit: the sign bit of x or-ed into it.
+template <class T>
+inline Lane<T> WithSignOf(T magnitude, Lane<T> x) {
+  if constexpr (is_float<T>) {
+    const __m128 sign = _mm_and_ps(x.v, _mm_castsi128_ps(LowLaneMask<T>(sign_mask<T>)));
+    return Lane<T>(_mm_or_ps(sign, Lane<T>(magnitude).v));
+  } else {
+    const __m128d sign = _mm_and_pd(x.v, _mm_castsi128_pd(LowLaneMask<T>(sign_mask<T>)));
+    return Lane<T>(_mm_or_pd(sign, Lane<T>(magnitude).v));
+  }
+}
+
+// static_cast<int32_t>(x), truncated, in the low 32 bits of the register: the packed conversion gives the
+// low lane the value of the scalar one, without the move to an integer register and back.
+template <class T>
+inline __m128i TruncateToInt(Lane<T> x) {
+  if constexpr (is_float<T>) {
+    return _mm_cvttps_epi32(x.v);
+  } else {
+    return _mm_cvttpd_epi32(x.v);
+  }
+}
+
+// static_cast<T>(k) for the k in the low 32 bits of the register, exact.
+template <class T>
+inline Lane<T> FromInt(__m128i k) {
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_cvtepi32_ps(k));
+  } else {
+    return Lane<T>(_mm_cvtepi32_pd(k));
+  }
+}
+
+// add_to_exponent(x, k) for the k in the low 32 bits of the register. A double takes only the low 12 bits of
+// k into its exponent field, so the bits above them in the 64-bit lane do not matter.
+template <class T>
+inline Lane<T> AddToExponent(Lane<T> x, __m128i k) {
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_add_epi32(BitsOf(x.v), _mm_slli_epi32(k, fraction_bits<T>)));
+  } else {
+    return Lane<T>(_mm_add_epi64(BitsOf(x.v), _mm_slli_epi64(k, fraction_bits<T>)));
+  }
+}
+
 }  // namespace ve

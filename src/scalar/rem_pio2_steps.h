@@ -6,6 +6,7 @@
 // RemPio2Large faster.
 #pragma once
 
+#include "scalar/low_lane.h"
 #include "scalar/rem_pio2.h"
 
 namespace ve::rem_pio2_steps {
@@ -63,8 +64,18 @@ inline int32_t ReduceOneQuadrant(T x, T y[2]) {
 
 template <class T>
 inline int32_t ReduceMedium(T x, T y[2]) {
-  const auto n = static_cast<int32_t>(x * inv_pio2<T> + T{0.5});
-  const auto fn = static_cast<T>(n);
+  // n = x * inv_pio2 + 0.5, truncated, and fn = n. A double is converted in the SSE register, and n moves out
+  // beside the steps that read fn; the float kernels ran no faster that way.
+  int32_t n;
+  T fn;
+  if constexpr (is_float<T>) {
+    n = static_cast<int32_t>(x * inv_pio2<T> + T{0.5});
+    fn = static_cast<T>(n);
+  } else {
+    const __m128i truncated = TruncateToInt(Lane<T>::Of(x) * inv_pio2<T> + T{0.5});
+    n = _mm_cvtsi128_si32(truncated);
+    fn = FromInt<T>(truncated).value();
+  }
   T r = x - fn * pio2_1<T>;
   T w = fn * pio2_1t<T>;
   const auto bitsLost = [&] { return exponent_of(x) - exponent_of(r - w); };
