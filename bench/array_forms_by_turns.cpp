@@ -1,14 +1,15 @@
-// One-operand real forms in several builds of the library, loaded side by side and timed by turns, so that
-// all see the same load: ns per element, the least and the median of 15 timings. Needs no benchmark library,
-// so it also runs in the i686 build:
+// The real forms and C functions of several builds of the library, loaded side by side and timed by turns, so
+// that all see the same load: ns per element, the least and the median of 15 timings. Needs no benchmark
+// library, so it also runs in the i686 build:
 //
 //   g++ -m32 -msse2 -mfpmath=sse -O2 -std=c++20 bench/array_forms_by_turns.cpp -o turns -ldl
 //   ./turns before/libvecore.so after/libvecore.so
 //
-// Two tables: Exp, Log, Sin and Cos over contiguous arrays of 1 Ki and 64 Ki elements, which run on vectors,
-// with arguments uniform in [-20, 20] (exp), [0.01, 100] (log) and [-6, 6] (sin, cos), as in vecore_bench;
-// and double forms over every second element of 1 Ki, which call the kernel once per element, with arguments
-// uniform in [0.1, 0.9].
+// Three tables: Exp, Log, Sin and Cos over contiguous arrays of 1 Ki and 64 Ki elements, which run on
+// vectors, with arguments uniform in [-20, 20] (exp), [0.01, 100] (log) and [-6, 6] (sin, cos), as in
+// vecore_bench; double forms over every second element of 1 Ki, which call the kernel once per element, with
+// arguments uniform in [0.1, 0.9]; and the C functions whose speed vecore_bench compares with glibc's, one
+// call per element over 1 Ki arguments.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -36,6 +37,19 @@ template <class T>
 using Export = void (*)(T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 using CountingExport = unsigned int (*)(T*, T*, unsigned int, unsigned int, unsigned int);
+
+// The C functions over arguments uniform in [low, high], and the second argument of two-argument ones in
+// [second_low, second_high], as in vecore_bench.
+struct Function {
+  const char* name;
+  double low, high;
+  double second_low = 0, second_high = 0;
+};
+constexpr Function c_functions[] = {
+    {"Exp", -20, 20},   {"Power", 0.01, 100, -10, 10}, {"Sin", -6, 6},      {"Cos", -6, 6},
+    {"Tan", -6, 6},     {"Sin", 201.1, 1e4},           {"Cos", 201.1, 1e4}, {"Tan", 201.1, 1e4},
+    {"Sin", 1e6, 1e12},
+};
 
 // The export's mangled name: ve::Exp<double>(double*, double*, unsigned, unsigned, unsigned), or with an
 // unsigned result (the count of elements a real form did not write) where it has one.
@@ -92,6 +106,57 @@ void TimeRow(const std::vector<void*>& libraries, const Form& form, unsigned int
   std::printf("\n");
 }
 
+// One row: the C function, one call per element over 1 Ki arguments, in each library by turns.
+template <class T>
+void TimeCallRow(const std::vector<void*>& libraries, const Function& function) {
+  constexpr unsigned int n = 1u << 10;
+  const bool binary = function.second_high > function.second_low;
+  std::mt19937 engine(1);
+  std::uniform_real_distribution<double> first(function.low, function.high);
+  std::uniform_real_distribution<double> second(function.second_low, function.second_high);
+  std::vector<T> x(n), y(n), out(n);
+  for (T& v : x) v = static_cast<T>(first(engine));
+  if (binary) {
+    for (T& v : y) v = static_cast<T>(second(engine));
+  }
+  const std::string name =
+      std::string(sizeof(T) == sizeof(double) ? "veDouble" : "veSingle") + "Scalar" + function.name;
+  std::vector<void*> calls;
+  for (void* library : libraries) {
+    calls.push_back(dlsym(library, name.c_str()));
+    if (calls.back() == nullptr) {
+      std::fprintf(stderr, "no %s\n", name.c_str());
+      return;
+    }
+  }
+  const auto pass = [&](void* f) {
+    if (binary) {
+      const auto g = reinterpret_cast<T (*)(T, T)>(f);
+      for (unsigned int i = 0; i < n; ++i) out[i] = g(x[i], y[i]);
+    } else {
+      const auto g = reinterpret_cast<T (*)(T)>(f);
+      for (unsigned int i = 0; i < n; ++i) out[i] = g(x[i]);
+    }
+  };
+  constexpr int repeats = 64;
+  for (void* f : calls) pass(f);  // each library's first pass, untimed
+  std::vector<std::vector<double>> times(calls.size());
+  for (int t = 0; t < timings; ++t) {
+    for (size_t l = 0; l < calls.size(); ++l) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int r = 0; r < repeats; ++r) pass(calls[l]);
+      const auto stop = std::chrono::steady_clock::now();
+      times[l].push_back(std::chrono::duration<double, std::nano>(stop - start).count() / repeats / n);
+    }
+  }
+  std::printf("| `%s`, %g to %g |", name.c_str(), function.low, function.high);
+  for (std::vector<double>& v : times) {
+    std::sort(v.begin(), v.end());
+    std::printf(" %.2f | %.2f |", v.front(), v[v.size() / 2]);
+  }
+  std::printf("\n");
+}
+
 void Header(int argc, char** argv, const char* title) {
   std::printf("\n%s\n\n| form | n |", title);
   for (int i = 1; i < argc; ++i) std::printf(" %s least | median |", argv[i]);
@@ -120,4 +185,7 @@ int main(int argc, char** argv) {
   }
   Header(argc, argv, "Every second element, one kernel call per element:");
   for (const Form& form : kernel_forms) TimeRow<double>(libraries, form, 1u << 10, 2);
+  Header(argc, argv, "The C functions, one call per element:");
+  for (const Function& function : c_functions) TimeCallRow<float>(libraries, function);
+  for (const Function& function : c_functions) TimeCallRow<double>(libraries, function);
 }

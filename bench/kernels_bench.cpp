@@ -42,16 +42,39 @@ void Pass(T* out, const T* x, const T* y) {
   }
 }
 
-template <class T, auto Kernel, auto Libm>
+// The same calls, each waiting for the result of the one before: its difference with itself, 0 for the
+// finite results of these ranges, is added to the first argument. The time per call is then the length of
+// its chain of dependent operations, six cycles more, where the pass above lets the processor overlap calls.
+template <class T, auto Function>
+void ChainedPass(T* out, const T* x, const T* y) {
+  T previous = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const T first = x[i] + (previous - previous);
+    if constexpr (std::is_invocable_v<decltype(Function), T>) {
+      previous = Function(first);
+    } else {
+      previous = Function(first, y[i]);
+    }
+  }
+  out[0] = previous;
+}
+
+template <class T, auto Kernel, auto Libm, bool Chained = false>
 void Register(const std::string& name, Range first, Range second = {0, 1}) {
   benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
     std::mt19937 engine;
     const std::vector<T> x = Uniform<T>(first, engine);
     const std::vector<T> y = Uniform<T>(second, engine);
     std::vector<T> out(count);
-    Compare(
-        state, count, [&] { Pass<T, Kernel>(out.data(), x.data(), y.data()); },
-        [&] { Pass<T, Libm>(out.data(), x.data(), y.data()); });
+    if constexpr (Chained) {
+      Compare(
+          state, count, [&] { ChainedPass<T, Kernel>(out.data(), x.data(), y.data()); },
+          [&] { ChainedPass<T, Libm>(out.data(), x.data(), y.data()); });
+    } else {
+      Compare(
+          state, count, [&] { Pass<T, Kernel>(out.data(), x.data(), y.data()); },
+          [&] { Pass<T, Libm>(out.data(), x.data(), y.data()); });
+    }
   });
 }
 
@@ -59,6 +82,12 @@ void Register(const std::string& name, Range first, Range second = {0, 1}) {
   Register<float, &ve::Name##Kernel<float>, libm##f>(#Name "<float>" label, __VA_ARGS__);  \
   Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm)>( \
       #Name "<double>" label, __VA_ARGS__)
+
+// The same, one call waiting for the other.
+#define COMPARE_CHAINED(Name, libm, label, ...)                                                            \
+  Register<float, &ve::Name##Kernel<float>, libm##f, true>(#Name "<float>" label "/chained", __VA_ARGS__); \
+  Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm), true>(           \
+      #Name "<double>" label "/chained", __VA_ARGS__)
 
 // The type of the double function beside a float one, to pick it among the overloads.
 template <class... Parameters>
@@ -94,6 +123,12 @@ auto Twin(float (*)(Parameters...))
                                                                                  {1e200, 1e300});
   Register<double, &ve::TanKernel<double>, static_cast<double (*)(double)>(tan)>("Tan<double>/huge",
                                                                                  {1e200, 1e300});
+  // The kernels whose calls overlap least, for their latency.
+  COMPARE_CHAINED(Exp, exp, "", {-20, 20});
+  COMPARE_CHAINED(Power, pow, "", {0.01, 100}, {-10, 10});
+  COMPARE_CHAINED(Sin, sin, "/small", {-6, 6});
+  COMPARE_CHAINED(Sin, sin, "/large", {1e6, 1e12});
+  COMPARE_CHAINED(Sin, sin, "/above201", {201.1, 1e4});
   COMPARE(Atan2, atan2, "/small", {-6, 6}, {-6, 6});
   COMPARE(Atan2, atan2, "/large", {1e6, 1e12}, {1e6, 1e12});
   return true;
