@@ -59,6 +59,26 @@ std::string Mangled(const Form& form, char type, bool counted) {
          "PT_S2_jjj";
 }
 
+// The rest of a row: ns per element of `repeats` calls of run(f) on n elements, for each library's f by
+// turns, the least and the median of the timings.
+template <class Run>
+void PrintByTurns(const std::vector<void*>& calls, const Run& run, int repeats, unsigned int n) {
+  std::vector<std::vector<double>> times(calls.size());
+  for (int t = 0; t < timings; ++t) {
+    for (size_t l = 0; l < calls.size(); ++l) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int r = 0; r < repeats; ++r) run(calls[l]);
+      const auto stop = std::chrono::steady_clock::now();
+      times[l].push_back(std::chrono::duration<double, std::nano>(stop - start).count() / repeats / n);
+    }
+  }
+  for (std::vector<double>& v : times) {
+    std::sort(v.begin(), v.end());
+    std::printf(" %.2f | %.2f |", v.front(), v[v.size() / 2]);
+  }
+  std::printf("\n");
+}
+
 // One row: the form on n elements at the stride, in each library by turns.
 template <class T>
 void TimeRow(const std::vector<void*>& libraries, const Form& form, unsigned int n, unsigned int stride) {
@@ -88,22 +108,8 @@ void TimeRow(const std::vector<void*>& libraries, const Form& form, unsigned int
       reinterpret_cast<Export<T>>(f)(out.data(), x.data(), stride, stride, n);
     }
   };
-  const int repeats = std::max(1u, (1u << 18) / n);
-  std::vector<std::vector<double>> times(calls.size());
-  for (int t = 0; t < timings; ++t) {
-    for (size_t l = 0; l < calls.size(); ++l) {
-      const auto start = std::chrono::steady_clock::now();
-      for (int r = 0; r < repeats; ++r) call(calls[l]);
-      const auto stop = std::chrono::steady_clock::now();
-      times[l].push_back(std::chrono::duration<double, std::nano>(stop - start).count() / repeats / n);
-    }
-  }
   std::printf("| `%s<%s>` | %u |", form.name, type == 'd' ? "double" : "float", n);
-  for (std::vector<double>& v : times) {
-    std::sort(v.begin(), v.end());
-    std::printf(" %.2f | %.2f |", v.front(), v[v.size() / 2]);
-  }
-  std::printf("\n");
+  PrintByTurns(calls, call, std::max(1u, (1u << 18) / n), n);
 }
 
 // One row: the C function, one call per element over 1 Ki arguments, in each library by turns.
@@ -138,29 +144,16 @@ void TimeCallRow(const std::vector<void*>& libraries, const Function& function) 
       for (unsigned int i = 0; i < n; ++i) out[i] = g(x[i]);
     }
   };
-  constexpr int repeats = 64;
   for (void* f : calls) pass(f);  // each library's first pass, untimed
-  std::vector<std::vector<double>> times(calls.size());
-  for (int t = 0; t < timings; ++t) {
-    for (size_t l = 0; l < calls.size(); ++l) {
-      const auto start = std::chrono::steady_clock::now();
-      for (int r = 0; r < repeats; ++r) pass(calls[l]);
-      const auto stop = std::chrono::steady_clock::now();
-      times[l].push_back(std::chrono::duration<double, std::nano>(stop - start).count() / repeats / n);
-    }
-  }
   std::printf("| `%s`, %g to %g |", name.c_str(), function.low, function.high);
-  for (std::vector<double>& v : times) {
-    std::sort(v.begin(), v.end());
-    std::printf(" %.2f | %.2f |", v.front(), v[v.size() / 2]);
-  }
-  std::printf("\n");
+  PrintByTurns(calls, pass, 64, n);
 }
 
-void Header(int argc, char** argv, const char* title) {
-  std::printf("\n%s\n\n| form | n |", title);
+// A table's title and head: the rows' own columns, one or two, then two for each library.
+void Header(int argc, char** argv, const char* title, bool withCount = true) {
+  std::printf("\n%s\n\n%s", title, withCount ? "| form | n |" : "| C function, arguments |");
   for (int i = 1; i < argc; ++i) std::printf(" %s least | median |", argv[i]);
-  std::printf("\n|---|---|");
+  std::printf("\n%s", withCount ? "|---|---|" : "|---|");
   for (int i = 1; i < argc; ++i) std::printf("---|---|");
   std::printf("\n");
 }
@@ -185,7 +178,7 @@ int main(int argc, char** argv) {
   }
   Header(argc, argv, "Every second element, one kernel call per element:");
   for (const Form& form : kernel_forms) TimeRow<double>(libraries, form, 1u << 10, 2);
-  Header(argc, argv, "The C functions, one call per element:");
+  Header(argc, argv, "The C functions, one call per element:", false);
   for (const Function& function : c_functions) TimeCallRow<float>(libraries, function);
   for (const Function& function : c_functions) TimeCallRow<double>(libraries, function);
 }
