@@ -181,6 +181,29 @@ inline __m128i LowLaneMask(Bits<T> mask) {
   }
 }
 
+// The fraction bits of the high word of the bits of x, where they are: in the first 32-bit lane of a float
+// and the second of a double. A comparison there gives a mask in that lane, which SignificandOf reads.
+template <class T>
+inline __m128i HighWordFraction(__m128i bits) {
+  return _mm_and_si128(bits, _mm_set1_epi32(word_fraction_mask<T>));
+}
+
+// WithExponent(x, 0) for a positive normal x, or WithExponent(x, -1) where the mask halved is set in the lane
+// of the high word: the fraction bits under the exponent of 1, less one in the exponent where halved (-1
+// there). The subtraction reaches the exponent alone, whose bits are not those of the fraction.
+template <class T>
+inline Lane<T> SignificandOf(__m128i bits, __m128i halved) {
+  const __m128i fraction = _mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>));
+  if constexpr (is_float<T>) {
+    return Lane<T>(_mm_sub_epi32(_mm_or_si128(fraction, _mm_set1_epi32(one_word<T>)),
+                                 _mm_and_si128(halved, _mm_set1_epi32(1 << fraction_bits<T>))));
+  } else {
+    constexpr auto one = static_cast<long long>(to_bits(T{1}));
+    return Lane<T>(_mm_sub_epi64(_mm_or_si128(fraction, _mm_set1_epi64x(one)),
+                                 _mm_and_si128(halved, _mm_set1_epi64x(1LL << fraction_bits<T>))));
+  }
+}
+
 // CopySign(magnitude, x) for a magnitude without its sign bit: the sign bit of x or-ed into it.
 template <class T>
 inline Lane<T> WithSignOf(T magnitude, Lane<T> x) {

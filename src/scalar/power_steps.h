@@ -130,25 +130,17 @@ inline Reduced<T> ReduceInRegister(T x) {
   const __m128i bits = InRegister(x);
   // The tests read the high word where it is, in the first 32-bit lane of a float and the second of a double,
   // the lane that the steps after them read.
-  const __m128i fraction = _mm_and_si128(bits, _mm_set1_epi32(word_fraction_mask<T>));
+  const __m128i fraction = HighWordFraction<T>(bits);
   const __m128i halved = _mm_cmpgt_epi32(fraction, _mm_set1_epi32(halved_above<T>));
   const __m128i k =
       _mm_andnot_si128(halved, _mm_cmpgt_epi32(fraction, _mm_set1_epi32(base_one_and_half_above<T>)));
-  // m: the fraction bits under the exponent of 1, one less where m is halved (halved is -1 there). The
-  // subtraction takes the exponent alone, whose bits are not those of the fraction.
   if constexpr (is_float<T>) {
-    const __m128i m = _mm_sub_epi32(
-        _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), _mm_set1_epi32(one_word<T>)),
-        _mm_and_si128(halved, _mm_set1_epi32(1 << 23)));
     const __m128i base = _mm_or_si128(_mm_set1_epi32(one_word<T>), _mm_and_si128(k, _mm_set1_epi32(1 << 22)));
-    return {Lane<T>(m), Lane<T>(base)};
+    return {SignificandOf<T>(bits, halved), Lane<T>(base)};
   } else {
     constexpr auto one = static_cast<long long>(to_bits(T{1}));
-    const __m128i m = _mm_sub_epi64(
-        _mm_or_si128(_mm_and_si128(bits, LowLaneMask<T>(fraction_mask<T>)), _mm_set1_epi64x(one)),
-        _mm_and_si128(halved, _mm_set1_epi64x(1LL << 52)));
     const __m128i base = _mm_or_si128(_mm_set1_epi64x(one), _mm_and_si128(k, _mm_set1_epi64x(1LL << 51)));
-    return {Lane<T>(m), Lane<T>(base)};
+    return {SignificandOf<T>(bits, halved), Lane<T>(base)};
   }
 }
 
