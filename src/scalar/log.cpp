@@ -6,6 +6,7 @@
 // Largest float errors over every float: log 1.0 ulp, log10 2.1 ulps, log1p 1.6 ulps.
 #include "scalar/log.h"
 
+#include "scalar/low_lane.h"
 #include "scalar/scaling.h"
 
 namespace ve {
@@ -47,7 +48,12 @@ VE_KERNEL T LogKernel(T x) {
   const int32_t m = high_word(x) & word_fraction_mask<T>;
   const int halved = m >= log_halving_fraction<T>;
   k += halved;
-  const T f = WithExponent(x, -halved) - 1;
+  // f = WithExponent(x, -halved) - 1, from the bits in the SSE register: f heads the chain of dependent
+  // steps, and a trip of the bits through an integer register and back would come first on it.
+  const __m128i bits = InRegister(x);
+  const __m128i halvedMask =
+      _mm_cmpgt_epi32(HighWordFraction<T>(bits), _mm_set1_epi32(log_halving_fraction<T> - 1));
+  const T f = (SignificandOf<T>(bits, halvedMask) - T{1}).value();
   const auto dk = static_cast<T>(k);
   const T kHi = dk * ln2_hi_for_exponent<T>;
   const T kLo = dk * ln2_lo_for_exponent<T>;
