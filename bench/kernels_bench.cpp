@@ -31,32 +31,28 @@ std::vector<T> Uniform(Range range, std::mt19937& engine) {
   return values;
 }
 
-template <class T, auto Function>
+// One call per argument. Chained, each call waits for the result of the one before: its difference with
+// itself, 0 for the finite results of these ranges, is added to the first argument. The time per call is then
+// the length of its chain of dependent operations, six cycles more, where the plain pass lets the processor
+// overlap calls.
+template <class T, auto Function, bool Chained>
 void Pass(T* out, const T* x, const T* y) {
-  for (size_t i = 0; i < count; ++i) {
-    if constexpr (std::is_invocable_v<decltype(Function), T>) {
-      out[i] = Function(x[i]);
-    } else {
-      out[i] = Function(x[i], y[i]);
-    }
-  }
-}
-
-// The same calls, each waiting for the result of the one before: its difference with itself, 0 for the
-// finite results of these ranges, is added to the first argument. The time per call is then the length of
-// its chain of dependent operations, six cycles more, where the pass above lets the processor overlap calls.
-template <class T, auto Function>
-void ChainedPass(T* out, const T* x, const T* y) {
   T previous = 0;
   for (size_t i = 0; i < count; ++i) {
-    const T first = x[i] + (previous - previous);
+    const T first = Chained ? x[i] + (previous - previous) : x[i];
+    T result;
     if constexpr (std::is_invocable_v<decltype(Function), T>) {
-      previous = Function(first);
+      result = Function(first);
     } else {
-      previous = Function(first, y[i]);
+      result = Function(first, y[i]);
+    }
+    if constexpr (Chained) {
+      previous = result;
+    } else {
+      out[i] = result;
     }
   }
-  out[0] = previous;
+  if constexpr (Chained) out[0] = previous;
 }
 
 template <class T, auto Kernel, auto Libm, bool Chained = false>
@@ -66,28 +62,19 @@ void Register(const std::string& name, Range first, Range second = {0, 1}) {
     const std::vector<T> x = Uniform<T>(first, engine);
     const std::vector<T> y = Uniform<T>(second, engine);
     std::vector<T> out(count);
-    if constexpr (Chained) {
-      Compare(
-          state, count, [&] { ChainedPass<T, Kernel>(out.data(), x.data(), y.data()); },
-          [&] { ChainedPass<T, Libm>(out.data(), x.data(), y.data()); });
-    } else {
-      Compare(
-          state, count, [&] { Pass<T, Kernel>(out.data(), x.data(), y.data()); },
-          [&] { Pass<T, Libm>(out.data(), x.data(), y.data()); });
-    }
+    Compare(
+        state, count, [&] { Pass<T, Kernel, Chained>(out.data(), x.data(), y.data()); },
+        [&] { Pass<T, Libm, Chained>(out.data(), x.data(), y.data()); });
   });
 }
 
-#define COMPARE(Name, libm, label, ...)                                                    \
-  Register<float, &ve::Name##Kernel<float>, libm##f>(#Name "<float>" label, __VA_ARGS__);  \
-  Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm)>( \
+#define COMPARE_PASSES(Chained, Name, libm, label, ...)                                             \
+  Register<float, &ve::Name##Kernel<float>, libm##f, Chained>(#Name "<float>" label, __VA_ARGS__);  \
+  Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm), Chained>( \
       #Name "<double>" label, __VA_ARGS__)
-
-// The same, one call waiting for the other.
-#define COMPARE_CHAINED(Name, libm, label, ...)                                                            \
-  Register<float, &ve::Name##Kernel<float>, libm##f, true>(#Name "<float>" label "/chained", __VA_ARGS__); \
-  Register<double, &ve::Name##Kernel<double>, static_cast<decltype(Twin(libm##f))>(libm), true>(           \
-      #Name "<double>" label "/chained", __VA_ARGS__)
+#define COMPARE(Name, libm, label, ...) COMPARE_PASSES(false, Name, libm, label, __VA_ARGS__)
+#define COMPARE_CHAINED(Name, libm, label, ...) \
+  COMPARE_PASSES(true, Name, libm, label "/chained", __VA_ARGS__)
 
 // The type of the double function beside a float one, to pick it among the overloads.
 template <class... Parameters>
