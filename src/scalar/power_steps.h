@@ -303,9 +303,7 @@ VE_I686_INLINE T Exp2(Lane<T> hi, Lane<T> lo) {
   const Lane<T> v = (lo - (t - hi)) * ScalarTraits<T>::Ln2 + t * ln2_lo_for_exp2<T>;
   const Lane<T> z = u + v;
   const Lane<T> w = v - (z - u);
-  // ExpCorrection(z), on the lane.
-  const Lane<T> z2 = z * z;
-  const Lane<T> c = z - Horner(z2, exp_correction_p<T>) * z2;
+  const Lane<T> c = ExpCorrection(z);
   const Lane<T> r = (c * z) / (c - T{2}) - (w + z * w);
   return ScaleNearOne(T{1} - (r - z), k);
 }
