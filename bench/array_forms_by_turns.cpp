@@ -21,9 +21,12 @@
 
 namespace {
 
+// A form or C function over arguments uniform in [low, high], and the second argument of two-argument C
+// functions in [second_low, second_high], as in vecore_bench.
 struct Form {
   const char* name;
   double low, high;
+  double second_low = 0, second_high = 0;
 };
 
 constexpr Form vector_forms[] = {{"Exp", -20, 20}, {"Log", 0.01, 100}, {"Sin", -6, 6}, {"Cos", -6, 6}};
@@ -38,14 +41,7 @@ using Export = void (*)(T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 using CountingExport = unsigned int (*)(T*, T*, unsigned int, unsigned int, unsigned int);
 
-// The C functions over arguments uniform in [low, high], and the second argument of two-argument ones in
-// [second_low, second_high], as in vecore_bench.
-struct Function {
-  const char* name;
-  double low, high;
-  double second_low = 0, second_high = 0;
-};
-constexpr Function c_functions[] = {
+constexpr Form c_functions[] = {
     {"Exp", -20, 20},   {"Power", 0.01, 100, -10, 10}, {"Sin", -6, 6},      {"Cos", -6, 6},
     {"Tan", -6, 6},     {"Sin", 201.1, 1e4},           {"Cos", 201.1, 1e4}, {"Tan", 201.1, 1e4},
     {"Sin", 1e6, 1e12},
@@ -57,6 +53,16 @@ std::string Mangled(const Form& form, char type, bool counted) {
   const std::string name = form.name;
   return "_ZN2ve" + std::to_string(name.size()) + name + "I" + type + "EE" + (counted ? "j" : "v") +
          "PT_S2_jjj";
+}
+
+// Each library's export of that name; none where a library lacks it.
+std::vector<void*> Exports(const std::vector<void*>& libraries, const std::string& name) {
+  std::vector<void*> found;
+  for (void* library : libraries) {
+    found.push_back(dlsym(library, name.c_str()));
+    if (found.back() == nullptr) return {};
+  }
+  return found;
 }
 
 // The rest of a row: ns per element of `repeats` calls of run(f) on n elements, for each library's f by
@@ -87,19 +93,12 @@ void TimeRow(const std::vector<void*>& libraries, const Form& form, unsigned int
   std::uniform_real_distribution<double> distribution(form.low, form.high);
   std::vector<T> x(n * stride), out(n * stride);
   for (T& v : x) v = static_cast<T>(distribution(engine));
-  std::vector<void*> calls;
-  bool counted = false;
-  for (void* library : libraries) {
-    void* f = dlsym(library, Mangled(form, type, false).c_str());
-    if (f == nullptr) {
-      f = dlsym(library, Mangled(form, type, true).c_str());
-      counted = true;
-    }
-    if (f == nullptr) {
-      std::fprintf(stderr, "no %s<%c>\n", form.name, type);
-      return;
-    }
-    calls.push_back(f);
+  std::vector<void*> calls = Exports(libraries, Mangled(form, type, false));
+  const bool counted = calls.empty();
+  if (counted) calls = Exports(libraries, Mangled(form, type, true));
+  if (calls.empty()) {
+    std::fprintf(stderr, "no %s<%c>\n", form.name, type);
+    return;
   }
   const auto call = [&](void* f) {
     if (counted) {
@@ -114,7 +113,7 @@ void TimeRow(const std::vector<void*>& libraries, const Form& form, unsigned int
 
 // One row: the C function, one call per element over 1 Ki arguments, in each library by turns.
 template <class T>
-void TimeCallRow(const std::vector<void*>& libraries, const Function& function) {
+void TimeCallRow(const std::vector<void*>& libraries, const Form& function) {
   constexpr unsigned int n = 1u << 10;
   const bool binary = function.second_high > function.second_low;
   std::mt19937 engine(1);
@@ -127,13 +126,10 @@ void TimeCallRow(const std::vector<void*>& libraries, const Function& function) 
   }
   const std::string name =
       std::string(sizeof(T) == sizeof(double) ? "veDouble" : "veSingle") + "Scalar" + function.name;
-  std::vector<void*> calls;
-  for (void* library : libraries) {
-    calls.push_back(dlsym(library, name.c_str()));
-    if (calls.back() == nullptr) {
-      std::fprintf(stderr, "no %s\n", name.c_str());
-      return;
-    }
+  const std::vector<void*> calls = Exports(libraries, name);
+  if (calls.empty()) {
+    std::fprintf(stderr, "no %s\n", name.c_str());
+    return;
   }
   const auto pass = [&](void* f) {
     if (binary) {
@@ -179,6 +175,6 @@ int main(int argc, char** argv) {
   Header(argc, argv, "Every second element, one kernel call per element:");
   for (const Form& form : kernel_forms) TimeRow<double>(libraries, form, 1u << 10, 2);
   Header(argc, argv, "The C functions, one call per element:", false);
-  for (const Function& function : c_functions) TimeCallRow<float>(libraries, function);
-  for (const Function& function : c_functions) TimeCallRow<double>(libraries, function);
+  for (const Form& function : c_functions) TimeCallRow<float>(libraries, function);
+  for (const Form& function : c_functions) TimeCallRow<double>(libraries, function);
 }
