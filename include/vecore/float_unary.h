@@ -136,6 +136,8 @@ namespace ve {
 // acsch x = asinh(1/x), asec x = acos(1/x), asech x = acosh(1/x), with 1/x rounded to T. The real forms of
 // Acoth, Acsc and Asec stop at |x| < 1 (both zeros included), that of Asech at x < 0 or x > 1; Asech gives
 // +Inf for -0 as for +0. The split forms of those four test their pointers; Acot and Acsch need all four.
+// Where 1/z overflows (both parts of z below the smallest normal), the complex Acsc, Acsch, Asec and Asech
+// keep their finite values, near ln(2/|z|) in one part.
 VE_DECLARE_TWO_ARRAYS(void, Acot);
 VE_DECLARE_UNARY_SPLIT(Acot);
 VE_DECLARE_TWO_ARRAYS(unsigned int, Acoth);
@@ -325,8 +327,10 @@ namespace ve {
 // nearest multiple of 90 is converted to radians, as (pi * x) / 180. sind(-360) = -0, sind(180) = +0,
 // tand(180) = -0, tand(90) = +Inf, cotd(90) = +0. Infinities and NaNs give the library NaN.
 // The split forms compute cos, sin and tan of re + i im degrees (the hyperbolic functions of
-// (pi * im) / 180) and their reciprocals; a zero im gives the real value and +0. No domain exit: the split
-// forms read their inputs through const pointers, need all four pointers and return 0.
+// (pi * im) / 180) and their reciprocals; a zero im gives the real value and +0. Beside a finite im, an odd
+// multiple of 90 gives the tangent its limit i / tanh((pi * im) / 180), the real part the zero of the sign of
+// tand, and a zero cosd or sind times a cosh or sinh that overflows a zero, not NaN. No domain exit: the
+// split forms read their inputs through const pointers, need all four pointers and return 0.
 VE_DECLARE_TWO_ARRAYS(void, CosD);
 VE_DECLARE_CONST_INPUT_SPLIT(CosD);
 VE_DECLARE_TWO_ARRAYS(void, SinD);

@@ -1,6 +1,7 @@
 // The complex inverse cotangent, cosecant and secant and their hyperbolic counterparts: the inverse kernel
 // applied to 1 / z. The reciprocal of a zero imaginary part is real, and the inverse kernels give real
-// values there inside their real domains, with the imaginary part +0.
+// values there inside their real domains, with the imaginary part +0. acsc, acsch, asec and asech of a z
+// whose reciprocal overflows keep their finite values.
 #pragma once
 
 #include "scalar/conventions.h"

@@ -14,6 +14,18 @@
 #include "scalar/hyperbolic.h"
 
 namespace ve {
+namespace {
+
+// hyperbolic * circular, where circular may be an exact zero of a degree kernel (at a multiple of 90) and
+// hyperbolic the cosh or sinh of a finite im, which may have overflowed: the true product is then a zero,
+// with the sign of the product of the signs, where 0 * Inf would give NaN.
+template <class T>
+inline T HyperbolicTimesCircular(T hyperbolic, T circular, T im) {
+  if (circular == 0 && IsFiniteValue(im)) return circular * CopySign<T>(1, hyperbolic);
+  return hyperbolic * circular;
+}
+
+}  // namespace
 
 template <class T>
 VE_KERNEL void ComplexCosDKernel(T re, T im, T* outRe, T* outIm) {
@@ -21,7 +33,8 @@ VE_KERNEL void ComplexCosDKernel(T re, T im, T* outRe, T* outIm) {
   const T c = CosDKernel(re);
   const T s = SinDKernel(re);
   const T t = DegToRad(im);
-  StoreComplex(outRe, outIm, CoshKernel(t) * c, FlipSign(SinhKernel(t) * s));
+  StoreComplex(outRe, outIm, HyperbolicTimesCircular(CoshKernel(t), c, im),
+               FlipSign(HyperbolicTimesCircular(SinhKernel(t), s, im)));
 }
 
 template <class T>
@@ -30,16 +43,19 @@ VE_KERNEL void ComplexSinDKernel(T re, T im, T* outRe, T* outIm) {
   const T s = SinDKernel(re);
   const T c = CosDKernel(re);
   const T t = DegToRad(im);
-  StoreComplex(outRe, outIm, CoshKernel(t) * s, SinhKernel(t) * c);
+  StoreComplex(outRe, outIm, HyperbolicTimesCircular(CoshKernel(t), s, im),
+               HyperbolicTimesCircular(SinhKernel(t), c, im));
 }
 
 // The division by 1 + i d, d = -(t h), takes the cases of Smith's division: d zero, |d| below, equal to and
-// above 1 (or NaN).
+// above 1 (or NaN). At an odd multiple of 90 t is infinite and a finite im gives the quotient's limit i / h,
+// with the real part t (1 - h^2) / (1 + t^2 h^2) tends to: the zero with the sign of t.
 template <class T>
 VE_KERNEL void ComplexTanDKernel(T re, T im, T* outRe, T* outIm) {
   if (im == 0) return StoreComplex(outRe, outIm, TanDKernel(re), 0);
   const T t = TanDKernel(re);
   const T h = TanhKernel(DegToRad(im));
+  if (IsInfValue(t) && IsFiniteValue(im)) return StoreComplex(outRe, outIm, CopySign<T>(0, t), 1 / h);
   ComplexDivide<T>(t, h, 1, FlipSign(t * h), outRe, outIm);
 }
 

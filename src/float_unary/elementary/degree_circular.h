@@ -7,7 +7,9 @@ namespace ve {
 
 // cos, sin and tan of re + i im degrees: the degree kernels of re with the hyperbolic kernels of
 // t = (pi * im) / 180. A zero im gives the real kernel's value and +0; a zero tan (re a multiple of 180)
-// beside a nonzero im gives the real part +0.
+// beside a nonzero im gives the real part +0, an infinite one (an odd multiple of 90) beside a finite im the
+// limit (the zero of the sign of tan, 1 / tanh t). A zero cos or sin of re times a cosh or sinh of a finite
+// im that overflows is a zero.
 template <class T>
 VE_KERNEL void ComplexCosDKernel(T re, T im, T* outRe, T* outIm);
 

@@ -114,6 +114,53 @@ TEST(ComplexDegreeKernels, SignedZerosAndShortcuts) {
   });
 }
 
+// coth and tanh of pi / 180, MPFR's values.
+constexpr double coth_pi_180 = 57.301597159112909;
+constexpr double tanh_pi_180 = 0.017451520543541533;
+
+// At an odd multiple of 90 tand is infinite and the tangent its limit, i / tanh(pi im / 180), with the zero
+// real part of the sign of tand; at a multiple of 90 an exact zero of cosd or sind beside a cosh or sinh
+// that overflows gives a zero, not 0 * Inf. The reciprocals follow.
+TEST(ComplexDegreeKernels, FiniteBesideAnInfiniteFactor) {
+  ExpectBoth(KERNEL(SplitTanD), {
+      {{90, 1}, {0, about(coth_pi_180)}, "tand(90) = +Inf"},
+      {{90, -1}, {0, about(-coth_pi_180)}},
+      {{270, 1}, {-0.0, about(coth_pi_180)}, "tand(270) = -Inf"},
+      {{270, -1}, {-0.0, about(-coth_pi_180)}},
+      {{-90, 1}, {-0.0, about(coth_pi_180)}},
+      {{-90, -1}, {-0.0, about(-coth_pi_180)}},
+      {{450, 1}, {0, about(coth_pi_180)}},
+      {{450, -1}, {0, about(-coth_pi_180)}},
+      {{90, 1e10}, {0, 1}, "the tanh rounds to 1"},
+  });
+  ExpectDouble(KERNEL(SplitTanD), {{{90, 1e-310}, {0, inf}, "coth of 1.7e-312 overflows"}});
+  ExpectBoth(KERNEL(SplitCotD), {
+      {{90, 1}, {0, about(-tanh_pi_180)}},
+      {{270, -1}, {0, about(tanh_pi_180)}},
+  });
+  ExpectBoth(KERNEL(SplitCosD), {
+      {{0, 1e10}, {inf, -0.0}, "-(sinh t * +0), with sinh t = +Inf"},
+      {{0, -1e10}, {inf, 0}},
+      {{90, 1e10}, {0, -inf}, "cosh t * +0"},
+      {{180, 1e10}, {-inf, -0.0}},
+  });
+  ExpectBoth(KERNEL(SplitSinD), {
+      {{0, 1e10}, {0, inf}},
+      {{-0.0, 1e10}, {-0.0, inf}},
+      {{90, 1e10}, {inf, 0}},
+      {{90, -1e10}, {inf, -0.0}, "-Inf * +0"},
+      {{180, 1e10}, {0, -inf}},
+  });
+  ExpectBoth(KERNEL(SplitCscD), {
+      {{0, 1e10}, {0, -0.0}, "1 / (+0, +Inf)"},
+      {{90, 1e10}, {0, 0}},
+  });
+  ExpectBoth(KERNEL(SplitSecD), {
+      {{90, 1e10}, {0, 0}, "1 / (+0, -Inf)"},
+      {{0, 1e10}, {0, 0}},
+  });
+}
+
 // The split exports apply the kernels, with the inputs read through const pointers.
 TEST(ComplexDegreeKernels, SplitFormsApplyThem) {
   const std::vector<std::vector<double>> rows = {

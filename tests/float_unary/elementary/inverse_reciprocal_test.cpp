@@ -229,5 +229,97 @@ TEST(InverseReciprocal, ComplexKernelsAtSpecialValues) {
   ExpectBoth(SPLIT_FORM_ON_ONE(Acsch), {{{-0.0, 0}, {-inf, 0}}});
 }
 
+// Where 1 / z overflows, the functions that grow like ln(2 / |z|) go on along the curve they follow where it
+// is finite, with the same signs. The values are MPFR's at 6000 bits; on a branch cut, that of the side the
+// kernel takes.
+TEST(InverseReciprocal, TinyArgumentsContinueTheCurve) {
+  constexpr double tiny = std::numeric_limits<double>::denorm_min();
+  constexpr double tiny_float = std::numeric_limits<float>::denorm_min();
+  ExpectDouble(SPLIT_FORM_ON_ONE(Acsc), {
+      {{0, 1e-308}, {0, about(-709.88935582272597)}, "1 / z is finite here"},
+      {{0, tiny}, {0, about(-745.13321910194122)}},
+      {{1e-310, -3e-311}, {about(1.2793395323170431), about(714.45143716059363)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(-1.510868171673688), about(-711.27385341609079)}},
+      {{1e-320, 0}, {about(pi / 2), about(-737.52038807153383)}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(Acsc), {
+      {{0, 1e-38}, {0, about(-88.1913834)}, "1 / z is finite here"},
+      {{0, tiny_float}, {0, about(-103.972076)}},
+      {{1e-39, -3e-40}, {about(1.27933979), about(90.4508743)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(-1.54580164), about(-89.8005066)}},
+      {{1e-44, 0}, {about(pi / 2), about(-102.026169)}, "a real z"},
+  });
+  ExpectDouble(SPLIT_FORM_ON_ONE(Acsch), {
+      {{0, 1e-308}, {about(-709.88935582272597), about(-pi / 2)}, "1 / z is finite here"},
+      {{0, tiny}, {about(-745.13321910194122), about(-pi / 2)}, "on the cut: the side of (-0, y)"},
+      {{1e-310, -3e-311}, {about(714.45143716059363), about(0.2914567944778535)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(-711.27385341609079), about(-0.05992815512120863)}},
+      {{1e-320, 0}, {about(737.52038807153383), 0}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(Acsch), {
+      {{0, 1e-38}, {about(-88.1913834), about(-pi / 2)}, "1 / z is finite here"},
+      {{0, tiny_float}, {about(-103.972076), about(-pi / 2)}, "on the cut: the side of (-0, y)"},
+      {{1e-39, -3e-40}, {about(90.4508743), about(0.29145655)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(-89.8005066), about(-0.0249946527)}},
+      {{1e-44, 0}, {about(102.026169), 0}, "a real z"},
+  });
+  ExpectDouble(SPLIT_FORM_ON_ONE(Asec), {
+      {{0, 1e-308}, {about(pi / 2), about(709.88935582272597)}, "1 / z is finite here"},
+      {{0, tiny}, {about(pi / 2), about(745.13321910194122)}},
+      {{1e-310, -3e-311}, {about(0.2914567944778535), about(-714.45143716059363)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(3.0816644984685846), about(711.27385341609079)}},
+      {{1e-320, 0}, {0, about(737.52038807153383)}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(Asec), {
+      {{0, 1e-38}, {about(pi / 2), about(88.1913834)}, "1 / z is finite here"},
+      {{0, tiny_float}, {about(pi / 2), about(103.972076)}},
+      {{1e-39, -3e-40}, {about(0.29145655), about(-90.4508743)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(3.11659789), about(89.8005066)}},
+      {{1e-44, 0}, {0, about(102.026169)}, "a real z"},
+  });
+  ExpectDouble(SPLIT_FORM_ON_ONE(Asech), {
+      {{0, 1e-308}, {about(709.88935582272597), about(-pi / 2)}, "1 / z is finite here"},
+      {{0, tiny}, {about(745.13321910194122), about(-pi / 2)}},
+      {{1e-310, -3e-311}, {about(714.45143716059363), about(0.2914567944778535)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(711.27385341609079), about(-3.0816644984685846)}},
+      {{1e-320, 0}, {about(737.52038807153383), 0}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(Asech), {
+      {{0, 1e-38}, {about(88.1913834), about(-pi / 2)}, "1 / z is finite here"},
+      {{0, tiny_float}, {about(103.972076), about(-pi / 2)}},
+      {{1e-39, -3e-40}, {about(90.4508743), about(0.29145655)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(89.8005066), about(-3.11659789)}},
+      {{1e-44, 0}, {about(102.026169), 0}, "a real z"},
+  });
+  ExpectDouble(SPLIT_FORM_ON_ONE(AcscD), {
+      {{0, 1e-308}, {0, about(-40673.664009902954)}, "1 / z is finite here"},
+      {{0, tiny}, {0, about(-42692.988629538086)}},
+      {{1e-310, -3e-311}, {about(73.300755766007157), about(40935.05201635816)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(-86.566369637549428), about(-40752.989878748776)}},
+      {{1e-320, 0}, {90, about(-42256.805541349509)}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(AcscD), {
+      {{0, 1e-38}, {0, about(-5052.99414)}, "1 / z is finite here"},
+      {{0, tiny_float}, {0, about(-5957.16113)}},
+      {{1e-39, -3e-40}, {about(73.3007736), about(5182.45361)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(-88.5679092), about(-5145.18994)}},
+      {{1e-44, 0}, {90, about(-5845.66895)}, "a real z"},
+  });
+  ExpectDouble(SPLIT_FORM_ON_ONE(AsecD), {
+      {{0, 1e-308}, {90, about(40673.664009902954)}, "1 / z is finite here"},
+      {{0, tiny}, {90, about(42692.988629538086)}},
+      {{1e-310, -3e-311}, {about(16.699244233992843), about(-40935.05201635816)}, "both parts subnormal"},
+      {{-2.5e-309, 1.5e-310}, {about(176.56636963754943), about(40752.989878748776)}},
+      {{1e-320, 0}, {0, about(42256.805541349509)}, "a real z"},
+  });
+  ExpectFloat(SPLIT_FORM_ON_ONE(AsecD), {
+      {{0, 1e-38}, {90, about(5052.99414)}, "1 / z is finite here"},
+      {{0, tiny_float}, {90, about(5957.16113)}},
+      {{1e-39, -3e-40}, {about(16.6992302), about(-5182.45361)}, "both parts subnormal"},
+      {{-2e-39, 5e-41}, {about(178.567917), about(5145.18994)}},
+      {{1e-44, 0}, {0, about(5845.66895)}, "a real z"},
+  });
+}
+
 }  // namespace
 }  // namespace ve::test

@@ -1,6 +1,8 @@
 // The reciprocal and inverse reciprocal complex kernels against MPFR's values of their defining formulas,
 // 1 / f(z) and f(1 / z), over z with both parts at least 1/8 in size: away from every branch cut, which all
 // lie on the axes.
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "float_unary/elementary/complex_inverse_reciprocal_kernels.h"
@@ -13,17 +15,22 @@ namespace {
 
 constexpr mpfr_prec_t working_bits = 256;  // far beyond the cancellation of any formula below at these z
 
+// A value to the precision it is made with; the formulas below work to the precision of their argument.
 struct Complex {
-  Exact re{working_bits}, im{working_bits};
+  explicit Complex(mpfr_prec_t bits = working_bits) : re(bits), im(bits) {}
+
+  mpfr_prec_t Precision() const { return mpfr_get_prec(re); }
 
   void Set(const Complex& z) {
     mpfr_set(re, z.re, MPFR_RNDN);
     mpfr_set(im, z.im, MPFR_RNDN);
   }
+
+  Exact re, im;
 };
 
 void Times(Complex& out, const Complex& a, const Complex& b) {
-  Exact t(working_bits), u(working_bits), re(working_bits);
+  Exact t(a.Precision()), u(a.Precision()), re(a.Precision());
   mpfr_mul(t, a.re, b.re, MPFR_RNDN);
   mpfr_mul(u, a.im, b.im, MPFR_RNDN);
   mpfr_sub(re, t, u, MPFR_RNDN);
@@ -35,7 +42,7 @@ void Times(Complex& out, const Complex& a, const Complex& b) {
 
 // 1 / z = conj z / |z|^2.
 void Reciprocal(Complex& z) {
-  Exact size(working_bits), t(working_bits);
+  Exact size(z.Precision()), t(z.Precision());
   mpfr_sqr(size, z.re, MPFR_RNDN);
   mpfr_sqr(t, z.im, MPFR_RNDN);
   mpfr_add(size, size, t, MPFR_RNDN);
@@ -46,7 +53,7 @@ void Reciprocal(Complex& z) {
 
 // The principal root: sqrt((|z| + re) / 2) and the sign of im times sqrt((|z| - re) / 2).
 void Sqrt(Complex& z) {
-  Exact size(working_bits), t(working_bits);
+  Exact size(z.Precision()), t(z.Precision());
   mpfr_hypot(size, z.re, z.im, MPFR_RNDN);
   const bool negative = mpfr_signbit(static_cast<mpfr_srcptr>(z.im));
   mpfr_add(t, size, z.re, MPFR_RNDN);
@@ -59,7 +66,7 @@ void Sqrt(Complex& z) {
 }
 
 void Log(Complex& z) {
-  Exact size(working_bits);
+  Exact size(z.Precision());
   mpfr_hypot(size, z.re, z.im, MPFR_RNDN);
   mpfr_atan2(z.im, z.im, z.re, MPFR_RNDN);
   mpfr_log(z.re, size, MPFR_RNDN);
@@ -79,7 +86,7 @@ void TimesMinusI(Complex& z) {
 
 // asinh z = log(z + sqrt(z^2 + 1)).
 void Asinh(Complex& z) {
-  Complex s;
+  Complex s(z.Precision());
   Times(s, z, z);
   AddReal(s, 1);
   Sqrt(s);
@@ -97,7 +104,7 @@ void Asin(Complex& z) {
 
 // acos z = pi/2 - asin z.
 void Acos(Complex& z) {
-  Exact halfPi(working_bits);
+  Exact halfPi(z.Precision());
   mpfr_const_pi(halfPi, MPFR_RNDN);
   mpfr_div_2ui(halfPi, halfPi, 1, MPFR_RNDN);
   Asin(z);
@@ -107,7 +114,7 @@ void Acos(Complex& z) {
 
 // acosh z = log(z + sqrt(z + 1) sqrt(z - 1)).
 void Acosh(Complex& z) {
-  Complex a, b;
+  Complex a(z.Precision()), b(z.Precision());
   a.Set(z);
   AddReal(a, 1);
   Sqrt(a);
@@ -122,7 +129,7 @@ void Acosh(Complex& z) {
 
 // atanh z = (log(1 + z) - log(1 - z)) / 2.
 void Atanh(Complex& z) {
-  Complex a, b;
+  Complex a(z.Precision()), b(z.Precision());
   a.Set(z);
   AddReal(a, 1);
   Log(a);
@@ -145,7 +152,8 @@ void Atan(Complex& z) {
 
 // The circular and hyperbolic functions from their real parts.
 void Sin(Complex& z) {
-  Exact s(working_bits), c(working_bits), sh(working_bits), ch(working_bits);
+  const mpfr_prec_t bits = z.Precision();
+  Exact s(bits), c(bits), sh(bits), ch(bits);
   mpfr_sin_cos(s, c, z.re, MPFR_RNDN);
   mpfr_sinh_cosh(sh, ch, z.im, MPFR_RNDN);
   mpfr_mul(z.re, s, ch, MPFR_RNDN);
@@ -153,7 +161,8 @@ void Sin(Complex& z) {
 }
 
 void Cos(Complex& z) {
-  Exact s(working_bits), c(working_bits), sh(working_bits), ch(working_bits);
+  const mpfr_prec_t bits = z.Precision();
+  Exact s(bits), c(bits), sh(bits), ch(bits);
   mpfr_sin_cos(s, c, z.re, MPFR_RNDN);
   mpfr_sinh_cosh(sh, ch, z.im, MPFR_RNDN);
   mpfr_mul(z.re, c, ch, MPFR_RNDN);
@@ -162,7 +171,7 @@ void Cos(Complex& z) {
 }
 
 void Tan(Complex& z) {
-  Complex c;
+  Complex c(z.Precision());
   c.Set(z);
   Cos(c);
   Sin(z);
@@ -256,6 +265,61 @@ INSTANTIATE_TEST_SUITE_P(
         Accuracy{KERNEL(ComplexAcschKernel), Asinh, true, false, 5.94, 5.07},
         Accuracy{KERNEL(ComplexAsecKernel), Acos, true, false, 4.62, 4.54},
         Accuracy{KERNEL(ComplexAsechKernel), Acosh, true, false, 4.62, 4.54}));
+
+// z with both parts below 2^7 times the smallest normal, about half of them so small that 1 / z overflows:
+// there the functions that grow like ln(2 / |z|) go on along the curve they follow above. The formulas lose
+// twice the bits of |1 / z|'s exponent to cancellation, which the working precision leaves far behind.
+struct TinyAccuracy {
+  KernelPair kernel;
+  Function function;
+  double floatBound, doubleBound;
+};
+
+void PrintTo(const TinyAccuracy& accuracy, std::ostream* out) { *out << accuracy.kernel.name; }
+
+template <class T>
+double WorstTinyError(Function function, const RowFunction<T>& kernel, Worst& worst) {
+  constexpr mpfr_prec_t tiny_working_bits = 4096;
+  constexpr int digits = std::numeric_limits<T>::digits;
+  constexpr int smallest_normal_exponent = std::numeric_limits<T>::min_exponent - 1;
+  Arguments<T> arguments;
+  Complex exact(tiny_working_bits);
+  for (int i = 0; i < 2'000; ++i) {
+    std::vector<double> z(2);
+    for (double& part : z) {
+      part = std::ldexp(arguments.Scaled(1 - digits, 7), smallest_normal_exponent);
+      if (part == 0) part = std::numeric_limits<T>::denorm_min();
+    }
+    mpfr_set_d(exact.re, z[0], MPFR_RNDN);
+    mpfr_set_d(exact.im, z[1], MPFR_RNDN);
+    Reciprocal(exact);
+    function(exact);
+    const std::vector<T> got = kernel(z);
+    worst.Add(UlpError(exact.re, got[0]), z, "real part");
+    worst.Add(UlpError(exact.im, got[1]), z, "imaginary part");
+  }
+  return worst.ulps;
+}
+
+using TinyReciprocalAccuracy = testing::TestWithParam<TinyAccuracy>;
+
+TEST_P(TinyReciprocalAccuracy, ContinuesTheCurve) {
+  const TinyAccuracy& accuracy = GetParam();
+  Worst forFloat, forDouble;
+  EXPECT_LE(WorstTinyError<float>(accuracy.function, accuracy.kernel.forFloat, forFloat), accuracy.floatBound)
+      << "float: " << testing::PrintToString(forFloat);
+  EXPECT_LE(WorstTinyError<double>(accuracy.function, accuracy.kernel.forDouble, forDouble),
+            accuracy.doubleBound)
+      << "double: " << testing::PrintToString(forDouble);
+  mpfr_free_cache();
+}
+
+// The bounds are those measured, rounded up.
+INSTANTIATE_TEST_SUITE_P(Kernels, TinyReciprocalAccuracy,
+                         testing::Values(TinyAccuracy{KERNEL(ComplexAcscKernel), Asin, 2.5, 2.5},
+                                         TinyAccuracy{KERNEL(ComplexAcschKernel), Asinh, 2.8, 3.7},
+                                         TinyAccuracy{KERNEL(ComplexAsecKernel), Acos, 4.4, 3.5},
+                                         TinyAccuracy{KERNEL(ComplexAsechKernel), Acosh, 4.4, 3.5}));
 
 }  // namespace
 }  // namespace ve::test
