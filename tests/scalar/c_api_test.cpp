@@ -15,15 +15,13 @@
 #include "scalar/remainder.h"
 #include "scalar/scaling.h"
 #include "support/arguments.h"
+#include "support/c_functions.h"
 #include "support/rows.h"
 #include "vecore/scalar.h"
 
 namespace ve::test {
 namespace {
 
-#define REAL(Name) KernelPair("Scalar" #Name, veSingleScalar##Name, veDoubleScalar##Name)
-#define COMPLEX(Name) \
-  KernelPair("ComplexScalar" #Name, veSingleComplexScalar##Name, veDoubleComplexScalar##Name)
 #define REAL_AND_KERNEL(Name) \
   { REAL(Name), KERNEL(Name##Kernel) }
 #define COMPLEX_AND_KERNEL(Name) \

@@ -27,6 +27,12 @@ double UlpDistance(T a, T b) {
 template <class T>
 testing::AssertionResult Matches(T got, Want want) {
   const auto expected = static_cast<T>(want.value);
+  if (want.kind == Want::EitherBits) {
+    const auto other = static_cast<T>(want.other);
+    if (to_bits(got) == to_bits(expected) || to_bits(got) == to_bits(other)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << Describe(got) << ", want " << Describe(expected) << " or "
+                                       << Describe(other);
+  }
   if (want.kind == Want::Exact ? to_bits(got) == to_bits(expected) : UlpDistance(got, expected) <= 4) {
     return testing::AssertionSuccess();
   }

@@ -22,19 +22,25 @@ constexpr double library_nan = from_bits<double>(0xFFF8000000000000);
 constexpr double nan_a = from_bits<double>(0x7FFA000000000000);
 constexpr double nan_b = from_bits<double>(0x7FFC000000000000);
 
-// An expected result: these very bits, unless made by about() or any_nan.
+// An expected result: these very bits, unless made by about(), any_nan or one_of().
 struct Want {
-  enum Kind { Exact, Close, AnyNaN };
+  enum Kind { Exact, Close, AnyNaN, EitherBits };
   constexpr Want(double expected, Kind how = Exact) : value(expected), kind(how) {}
+  constexpr Want(double expected, double alternative) : value(expected), kind(EitherBits), other(alternative) {}
 
   double value;
   Kind kind;
+  double other = 0;
 };
 
 constexpr Want any_nan(library_nan, Want::AnyNaN);
 
 // Within 4 ulps.
 constexpr Want about(double value) { return {value, Want::Close}; }
+
+// The bits of a or of b: where two NaNs meet in an addition or a product, the operand order that the compiler
+// chose decides which one comes out.
+constexpr Want one_of(double a, double b) { return {a, b}; }
 
 struct Row {
   std::vector<double> arguments;
