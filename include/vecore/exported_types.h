@@ -21,8 +21,9 @@
 #ifndef VECORE_EXPORTED_TYPES_H
 #define VECORE_EXPORTED_TYPES_H
 
-// Each list expands to Apply(types..., extra...) for each entry, with Join() between two of them. The
-// library's instantiation lists expand the same lists. One entry per line:
+// Each list expands to Apply(types..., extra...) for each entry, with Join() between two of them:
+// VE_SEMICOLON for declarations, VE_COMMA for the arguments of a template or a function. The library's
+// instantiation lists and its tests expand the same lists. One entry per line:
 // clang-format off
 #define VE_INTEGER_TYPES(Apply, Join, ...)       \
   Apply(signed char, __VA_ARGS__) Join()         \
@@ -60,6 +61,9 @@
   Apply(float, __VA_ARGS__) Join()       \
   Apply(double, __VA_ARGS__)
 // clang-format on
+
+#define VE_SEMICOLON() ;
+#define VE_COMMA() ,
 
 #if defined(__cpp_concepts) && __cpp_concepts >= 201907L
 

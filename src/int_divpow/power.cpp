@@ -19,9 +19,9 @@
 #include "int_rules/lanes/power.h"
 #include "common/binary_element_loop.h"
 #include "common/simd_kernels.h"
-#include "common/type_combinations.h"
 #include "int_forms/integral_broadcast.h"
 #include "int_rules/power.h"
+#include "vecore/exported_types.h"
 #include "vecore/int_power.h"
 
 namespace ve {

@@ -2,7 +2,7 @@
 // one macro per form, which a family expands with VE_INTEGER_TYPES.
 #pragma once
 
-#include "common/type_combinations.h"
+#include "vecore/exported_types.h"
 
 #define VE_INSTANTIATE_INT_THREE_ARRAYS(T, Name) \
   template void Name<T>(T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int)
