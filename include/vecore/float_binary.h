@@ -3,6 +3,7 @@
 // Types. Every template is exported for four combinations <T, A, B> of result, first and second operand:
 // <float, float, float>, <float, float, double>, <float, double, float> and <double, double, double>. With a
 // double operand an element is computed wholly in double and rounded once to T.
+// A call with another combination fails to compile, naming these four (exported_types.h).
 //
 // Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0; n = 0
 // touches no memory. The output may be an operand itself (same pointer, type and stride); it should overlap
@@ -11,16 +12,20 @@
 #define VECORE_FLOAT_BINARY_H
 
 #include "vecore/export.h"
+#include "vecore/exported_types.h"
 
 #define VE_DECLARE_THREE_ARRAYS(Name)                                                   \
   template <class T, class A, class B>                                                  \
   VE_EXPORT void Name(T* out, A* a, B* b, unsigned int outStride, unsigned int aStride, \
-                      unsigned int bStride, unsigned int n)
+                      unsigned int bStride, unsigned int n);                            \
+  VE_GUARD_FLOAT_COMBINATION(void, Name, T*, A*, B*, unsigned int, unsigned int, unsigned int, unsigned int)
 
 #define VE_DECLARE_SPLIT(Name)                                                                            \
   template <class T, class A, class B>                                                                    \
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, A* aRe, A* aIm, B* bRe, B* bIm, unsigned int outStride, \
-                              unsigned int aStride, unsigned int bStride, unsigned int n)
+                              unsigned int aStride, unsigned int bStride, unsigned int n);                \
+  VE_GUARD_FLOAT_COMBINATION(unsigned int, Name, T*, T*, A*, A*, B*, B*, unsigned int, unsigned int,      \
+                             unsigned int, unsigned int)
 
 namespace ve {
 
@@ -74,6 +79,8 @@ VE_DECLARE_SPLIT(Power);
 template <class T, class A, class B>
 VE_EXPORT void Hypot(T* out, A* aRe, A* aIm, B* bRe, B* bIm, unsigned int outStride, unsigned int aStride,
                      unsigned int bStride, unsigned int n);
+VE_GUARD_FLOAT_COMBINATION(void, Hypot, T*, A*, A*, B*, B*, unsigned int, unsigned int, unsigned int,
+                           unsigned int);
 
 // ---- Interleaved forms
 //

@@ -1,7 +1,8 @@
 // Element-wise operations on one float or double array.
 //
 // Types. Every template is exported for T = float and T = double; input and output have the same type and
-// every element is computed in it.
+// every element is computed in it. IsNaN, IsInf and IsFinite take integer and bool arrays too (below). A call
+// with another type fails to compile, naming the exported ones (exported_types.h).
 //
 // Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0 (an output
 // of stride 0 ends up holding the last element written); n = 0 touches no memory. The output may be the
@@ -28,16 +29,19 @@
 #define VECORE_FLOAT_UNARY_H
 
 #include "vecore/export.h"
+#include "vecore/exported_types.h"
 
 // The real form, or an interleaved or RC form: (out, in, outStride, inStride, n).
-#define VE_DECLARE_TWO_ARRAYS(Result, Name) \
-  template <class T>                        \
-  VE_EXPORT Result Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n)
+#define VE_DECLARE_TWO_ARRAYS(Result, Name)                                                            \
+  template <class T>                                                                                   \
+  VE_EXPORT Result Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n); \
+  VE_GUARD_FLOAT_TYPE(Result, Name, T*, T*, unsigned int, unsigned int, unsigned int)
 
 #define VE_DECLARE_UNARY_SPLIT(Name)                                                        \
   template <class T>                                                                        \
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, T* inRe, T* inIm, unsigned int outStride, \
-                              unsigned int inStride, unsigned int n)
+                              unsigned int inStride, unsigned int n);                       \
+  VE_GUARD_FLOAT_TYPE(unsigned int, Name, T*, T*, T*, T*, unsigned int, unsigned int, unsigned int)
 
 namespace ve {
 
@@ -49,6 +53,7 @@ VE_DECLARE_TWO_ARRAYS(void, Abs);
 // inputs are needed.
 template <class T>
 VE_EXPORT void Abs(T* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, Abs, T*, T*, T*, unsigned int, unsigned int, unsigned int);
 VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedAbs);
 
 // The conjugate: a real value copied; (re, 0 - im) for a complex one, so that both zeros give +0 and a NaN
@@ -116,17 +121,24 @@ VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedTanRC);
 template <class T>
 VE_EXPORT void SinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride, unsigned int cosStride,
                       unsigned int inStride, unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, SinCos, T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT unsigned int SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* inRe, T* inIm,
                               unsigned int sinStride, unsigned int cosStride, unsigned int inStride,
                               unsigned int n);
+VE_GUARD_FLOAT_TYPE(unsigned int, SinCos, T*, T*, T*, T*, T*, T*, unsigned int, unsigned int, unsigned int,
+                    unsigned int);
 template <class T>
 VE_EXPORT void ComplexInterleavedSinCos(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
                                         unsigned int cosStride, unsigned int inStride, unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, ComplexInterleavedSinCos, T*, T*, T*, unsigned int, unsigned int, unsigned int,
+                    unsigned int);
 // The complex rule of (x, +0): (sin x, +0) and (cos x, +0).
 template <class T>
 VE_EXPORT void ComplexInterleavedSinCosRC(T* sinOut, T* cosOut, T* in, unsigned int sinStride,
                                           unsigned int cosStride, unsigned int inStride, unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, ComplexInterleavedSinCosRC, T*, T*, T*, unsigned int, unsigned int, unsigned int,
+                    unsigned int);
 
 }  // namespace ve
 
@@ -274,6 +286,7 @@ VE_DECLARE_TWO_ARRAYS(void, ComplexInterleavedSqrtRC);
 template <class T>
 VE_EXPORT void Frexp(T* mantissa, int* exponent, T* in, unsigned int mantissaStride,
                      unsigned int exponentStride, unsigned int inStride, unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, Frexp, T*, int*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
 
 // ---- Pow2: 2^x, as Power(2, x): overflow gives +Inf, underflow +0, -Inf gives +0. The complex form raises
 // (2, +0) to (re, im); an imaginary part of zero gives the real result and +0.
@@ -287,28 +300,37 @@ VE_DECLARE_UNARY_SPLIT(Pow2);
 // may be null. The interleaved forms take float and double pairs.
 template <class T>
 VE_EXPORT void IsNaN(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsNaN, bool*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void IsNaN(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
                      unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsNaN, bool*, T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void ComplexInterleavedIsNaN(bool* out, T* in, unsigned int outStride, unsigned int inStride,
                                        unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, ComplexInterleavedIsNaN, bool*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void IsInf(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsInf, bool*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void IsInf(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
                      unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsInf, bool*, T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void ComplexInterleavedIsInf(bool* out, T* in, unsigned int outStride, unsigned int inStride,
                                        unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, ComplexInterleavedIsInf, bool*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void IsFinite(bool* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsFinite, bool*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void IsFinite(bool* out, T* inRe, T* inIm, unsigned int outStride, unsigned int inStride,
                         unsigned int n);
+VE_GUARD_ELEMENT_TYPE(void, IsFinite, bool*, T*, T*, unsigned int, unsigned int, unsigned int);
 template <class T>
 VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStride, unsigned int inStride,
                                           unsigned int n);
+VE_GUARD_FLOAT_TYPE(void, ComplexInterleavedIsFinite, bool*, T*, unsigned int, unsigned int, unsigned int);
 
 }  // namespace ve
 
@@ -316,7 +338,9 @@ VE_EXPORT void ComplexInterleavedIsFinite(bool* out, T* in, unsigned int outStri
 #define VE_DECLARE_CONST_INPUT_SPLIT(Name)                                                              \
   template <class T>                                                                                    \
   VE_EXPORT unsigned int Name(T* outRe, T* outIm, const T* inRe, const T* inIm, unsigned int outStride, \
-                              unsigned int inStride, unsigned int n)
+                              unsigned int inStride, unsigned int n);                                   \
+  VE_GUARD_FLOAT_TYPE(unsigned int, Name, T*, T*, const T*, const T*, unsigned int, unsigned int,       \
+                      unsigned int)
 
 namespace ve {
 

@@ -1,5 +1,7 @@
 // Element-wise operations on integer arrays of one type T: signed char, unsigned char, short,
-// unsigned short, int, unsigned int, long long and unsigned long long.
+// unsigned short, int, unsigned int, long long and unsigned long long, in both builds. A call with another T
+// fails to compile, naming these (exported_types.h): long and unsigned long among them, so int64_t, which is
+// long on x86-64 (LP64), is spelled long long.
 //
 // Layout. Element i of an array is at i * stride, for i below n. A stride of 0 repeats element 0; an output
 // stride of 0 leaves the result of element n - 1 in element 0; n = 0 touches no memory. The output may be
@@ -11,24 +13,29 @@
 #define VECORE_INT_ARITH_H
 
 #include "vecore/export.h"
+#include "vecore/exported_types.h"
 
 #define VE_DECLARE_INT_THREE_ARRAYS(Name)                                               \
   template <class T>                                                                    \
   VE_EXPORT void Name(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride, \
-                      unsigned int bStride, unsigned int n)
+                      unsigned int bStride, unsigned int n);                            \
+  VE_GUARD_INTEGER_TYPE(void, Name, T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int)
 
 // The forms of a family with a double array, as its second operand and as its first.
-#define VE_DECLARE_INT_WITH_DOUBLE(Name)                                                     \
-  template <class T>                                                                         \
-  VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride, \
-                      unsigned int bStride, unsigned int n);                                 \
-  template <class T>                                                                         \
-  VE_EXPORT void Name(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride, \
-                      unsigned int bStride, unsigned int n)
+#define VE_DECLARE_INT_WITH_DOUBLE(Name)                                                                     \
+  template <class T>                                                                                         \
+  VE_EXPORT void Name(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,                 \
+                      unsigned int bStride, unsigned int n);                                                 \
+  template <class T>                                                                                         \
+  VE_EXPORT void Name(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,                 \
+                      unsigned int bStride, unsigned int n);                                                 \
+  VE_GUARD_INTEGER_TYPE(void, Name, T*, T*, double*, unsigned int, unsigned int, unsigned int, unsigned int) \
+  VE_GUARD_INTEGER_TYPE(void, Name, T*, double*, T*, unsigned int, unsigned int, unsigned int, unsigned int)
 
-#define VE_DECLARE_INT_ONE_ARRAY(Name) \
-  template <class T>                   \
-  VE_EXPORT void Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n)
+#define VE_DECLARE_INT_ONE_ARRAY(Name)                                                               \
+  template <class T>                                                                                 \
+  VE_EXPORT void Name(T* out, T* in, unsigned int outStride, unsigned int inStride, unsigned int n); \
+  VE_GUARD_INTEGER_TYPE(void, Name, T*, T*, unsigned int, unsigned int, unsigned int)
 
 namespace ve {
 

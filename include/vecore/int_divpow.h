@@ -1,5 +1,7 @@
 // Right division, remainder and floored modulo of integer arrays of one type T: signed char, unsigned char,
-// short, unsigned short, int, unsigned int, long long and unsigned long long.
+// short, unsigned short, int, unsigned int, long long and unsigned long long; a call with another T, long and
+// unsigned long among them (int64_t is long on x86-64: spell it long long), fails to compile, naming these
+// (exported_types.h).
 //
 // Layout as in int_arith.h: element i of an array is at i * stride, a stride of 0 repeats element 0, n = 0
 // touches no memory, and the output may be an operand itself (same pointer, same non-zero stride). a is the
@@ -11,6 +13,7 @@
 #define VECORE_INT_DIVPOW_H
 
 #include "vecore/export.h"
+#include "vecore/exported_types.h"
 
 namespace ve {
 
@@ -19,16 +22,20 @@ namespace ve {
 template <class T>
 VE_EXPORT void IntVectorRdivide(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride,
                                 unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRdivide, T*, T*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 // a - trunc(a / b) * b, 0 or of the sign of a. b = 0 and b = -1 give 0.
 template <class T>
 VE_EXPORT void IntVectorRem(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRem, T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
 
 // a - floor(a / b) * b, 0 or of the sign of b. b = 0 gives a; b = 1 and b = -1 give 0.
 template <class T>
 VE_EXPORT void IntVectorMod(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorMod, T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int);
 
 // ---- With a double operand: the divisor (T*, T*, double*) or the dividend (T*, double*, T*)
 //
@@ -46,23 +53,35 @@ VE_EXPORT void IntVectorMod(T* out, T* a, T* b, unsigned int outStride, unsigned
 template <class T>
 VE_EXPORT void IntVectorRdivide(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
                                 unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRdivide, T*, T*, double*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 template <class T>
 VE_EXPORT void IntVectorRdivide(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
                                 unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRdivide, T*, double*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 template <class T>
 VE_EXPORT void IntVectorRem(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRem, T*, T*, double*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 template <class T>
 VE_EXPORT void IntVectorRem(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorRem, T*, double*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 template <class T>
 VE_EXPORT void IntVectorMod(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorMod, T*, T*, double*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 template <class T>
 VE_EXPORT void IntVectorMod(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
                             unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorMod, T*, double*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 }  // namespace ve
 

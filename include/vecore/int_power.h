@@ -1,5 +1,7 @@
 // Integer powers of arrays of one integer type T: signed char, unsigned char, short, unsigned short, int,
-// unsigned int, long long and unsigned long long, with both operands of type T or one of them double.
+// unsigned int, long long and unsigned long long, with both operands of type T or one of them double. A call
+// with another T, long and unsigned long among them (int64_t is long on x86-64: spell it long long), fails to
+// compile, naming these (exported_types.h).
 //
 // Layout as in int_arith.h: element i of an array is at i * stride, a stride of 0 repeats element 0, n = 0
 // touches no memory and throws nothing, and the output may be an operand of its own type (same pointer, same
@@ -25,6 +27,7 @@
 
 #include "vecore/exceptions.h"
 #include "vecore/export.h"
+#include "vecore/exported_types.h"
 
 namespace ve {
 
@@ -32,16 +35,22 @@ namespace ve {
 template <class T>
 VE_EXPORT void IntVectorPower(T* out, T* a, T* b, unsigned int outStride, unsigned int aStride,
                               unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorPower, T*, T*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 // a^b for a double exponent b.
 template <class T>
 VE_EXPORT void IntVectorPower(T* out, T* a, double* b, unsigned int outStride, unsigned int aStride,
                               unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorPower, T*, T*, double*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 // a^b for a double base a.
 template <class T>
 VE_EXPORT void IntVectorPower(T* out, double* a, T* b, unsigned int outStride, unsigned int aStride,
                               unsigned int bStride, unsigned int n);
+VE_GUARD_INTEGER_TYPE(void, IntVectorPower, T*, double*, T*, unsigned int, unsigned int, unsigned int,
+                      unsigned int);
 
 }  // namespace ve
 

@@ -1,4 +1,4 @@
-// Access to the bits of floats and doubles, and constants defined from their bits.
+// Access to the bits of floats and doubles, constants defined from their bits, and the widening of a float.
 //
 // The high word of a double is its upper 32 bits: sign, exponent and the top 20 fraction bits. The high word
 // of a float is the whole float, so that one kernel can classify both types by the same word tests.
@@ -89,6 +89,10 @@ constexpr T from_bits(Bits<T> bits) {
 #endif
   return std::bit_cast<T>(bits);
 }
+
+// x as a double, a signalling float NaN quieted. The compiler would drop a cast that is narrowed again.
+inline double Widen(float x) { return _mm_cvtsd_f64(_mm_cvtps_pd(_mm_set_ss(x))); }
+inline double Widen(double x) { return x; }
 
 // Negative exactly when the sign bit of x is set.
 template <FloatOrDouble T>

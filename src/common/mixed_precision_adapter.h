@@ -6,8 +6,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "common/bits.h"
 #include "common/packed.h"
-#include "scalar/conventions.h"
 
 namespace ve {
 

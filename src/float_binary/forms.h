@@ -7,9 +7,9 @@
 #include "common/binary_element_loop.h"
 #include "common/mixed_precision_adapter.h"
 #include "common/packed_binary_loop.h"
-#include "common/type_combinations.h"
 #include "float_binary/interleaved_binary_loop.h"
 #include "float_binary/split_complex_binary_loop.h"
+#include "vecore/exported_types.h"
 #include "vecore/float_binary.h"
 
 namespace ve {

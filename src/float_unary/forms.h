@@ -14,8 +14,8 @@
 #include "common/element_loops.h"
 #include "common/mixed_precision_adapter.h"
 #include "common/operands.h"
-#include "common/type_combinations.h"
 #include "common/unary_element_loop.h"
+#include "vecore/exported_types.h"
 #include "vecore/float_unary.h"
 
 namespace ve {

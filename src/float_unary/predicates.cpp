@@ -5,6 +5,7 @@
 // types have a constant answer: their forms write it and never read an input, so the input pointers may be
 // anything, null included.
 #include "float_unary/forms.h"
+#include "scalar/conventions.h"
 
 namespace ve {
 namespace {

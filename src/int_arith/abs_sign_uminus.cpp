@@ -10,9 +10,10 @@
 #include "common/fill_loop.h"
 #include "common/simd_kernels.h"
 #include "common/unary_element_loop.h"
-#include "int_arith/forms.h"
+#include "int_forms/forms.h"
 #include "int_rules/abs_sign.h"
 #include "int_rules/lanes/abs_sign.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 namespace {

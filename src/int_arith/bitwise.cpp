@@ -5,7 +5,8 @@
 // signed and unsigned instances of a width write the same bytes. Nothing saturates and nothing is reported.
 #include "int_rules/bitwise.h"
 #include "common/simd_kernels.h"
-#include "int_arith/forms.h"
+#include "int_forms/forms.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 

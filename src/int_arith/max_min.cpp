@@ -9,10 +9,11 @@
 // never wins and a tie keeps the first operand.
 #include "int_rules/lanes/max_min.h"
 #include "common/binary_element_loop.h"
-#include "common/integral_broadcast.h"
 #include "common/simd_kernels.h"
-#include "int_arith/forms.h"
+#include "int_forms/forms.h"
+#include "int_forms/integral_broadcast.h"
 #include "int_rules/max_min.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 namespace {

@@ -5,8 +5,9 @@
 // element loop, which adds or subtracts and tests the overflow per element.
 #include "int_arith/plus_minus.h"
 #include "common/simd_kernels.h"
-#include "int_arith/forms.h"
+#include "int_forms/forms.h"
 #include "int_rules/lanes/plus_minus_times.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 namespace {

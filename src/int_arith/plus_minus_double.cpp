@@ -7,8 +7,9 @@
 // family negated, or left to the kernel. n = 0 reads nothing, not even the broadcast value.
 #include "int_arith/plus_minus_double.h"
 #include "common/fill_loop.h"
-#include "int_arith/forms.h"
 #include "int_arith/plus_minus.h"
+#include "int_forms/forms.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 namespace {

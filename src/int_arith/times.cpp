@@ -9,11 +9,12 @@
 // runs the element loop of the mixed rule, one product in double and RoundToInt for 8 to 32 bits, the exact
 // product rounded half away from zero for 64 bits.
 #include "common/binary_element_loop.h"
-#include "common/integral_broadcast.h"
 #include "common/simd_kernels.h"
-#include "int_arith/forms.h"
+#include "int_forms/forms.h"
+#include "int_forms/integral_broadcast.h"
 #include "int_rules/lanes/plus_minus_times.h"
 #include "int_rules/plus_minus_times.h"
+#include "vecore/int_arith.h"
 
 namespace ve {
 namespace {

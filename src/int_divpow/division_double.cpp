@@ -6,10 +6,10 @@
 // int32, its element loop for the rest. Every other call runs the element loop of the rules with a double:
 // in double through RoundToInt for 8 to 32 bits, exact for 64 bits. Both give the same results for such a
 // value; -0.0 stays in the element loop, where the 8- to 32-bit Rdivide counts its sign.
-#include "common/integral_broadcast.h"
-#include "common/type_combinations.h"
 #include "int_divpow/division_loops.h"
+#include "int_forms/integral_broadcast.h"
 #include "int_rules/lanes/quotients.h"
+#include "vecore/exported_types.h"
 #include "vecore/int_divpow.h"
 
 namespace ve {

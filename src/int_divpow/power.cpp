@@ -18,10 +18,10 @@
 // array the power in double, rounded.
 #include "int_rules/lanes/power.h"
 #include "common/binary_element_loop.h"
-#include "common/integral_broadcast.h"
 #include "common/simd_kernels.h"
-#include "common/type_combinations.h"
+#include "int_forms/integral_broadcast.h"
 #include "int_rules/power.h"
+#include "vecore/exported_types.h"
 #include "vecore/int_power.h"
 
 namespace ve {

@@ -7,8 +7,8 @@
 // same results. uint32, int64 and uint64 run the element loops, one integer division per element.
 #include "int_rules/lanes/rem_mod.h"
 #include "common/simd_kernels.h"
-#include "int_arith/forms.h"
 #include "int_divpow/division_loops.h"
+#include "int_forms/forms.h"
 #include "vecore/int_divpow.h"
 
 namespace ve {

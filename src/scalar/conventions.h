@@ -77,10 +77,6 @@ VE_I686_INLINE T FlipSign(T x) {
 inline float ClearSign(float x) { return __builtin_fabsf(x); }
 inline double ClearSign(double x) { return __builtin_fabs(x); }
 
-// x as a double, a signalling float NaN quieted. The compiler would drop a cast that is narrowed again.
-inline double Widen(float x) { return _mm_cvtsd_f64(_mm_cvtps_pd(_mm_set_ss(x))); }
-inline double Widen(double x) { return x; }
-
 // |x|. A float passes through double, so a signalling float NaN comes back quiet.
 template <class T>
 inline T Fabs(T x) {

@@ -3,8 +3,8 @@
 
 #include <tuple>
 
-#include "common/type_combinations.h"
 #include "support/layouts.h"
+#include "vecore/exported_types.h"
 #include "vecore/float_binary.h"
 
 namespace ve::test {

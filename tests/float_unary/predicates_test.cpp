@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/type_combinations.h"
 #include "float_unary/every_float.h"
 #include "support/layouts.h"
 #include "support/rows.h"
+#include "vecore/exported_types.h"
 #include "vecore/float_unary.h"
 
 namespace ve::test {

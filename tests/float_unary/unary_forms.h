@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "common/type_combinations.h"
 #include "support/layouts.h"
 #include "support/rows.h"
+#include "vecore/exported_types.h"
 #include "vecore/float_unary.h"
 
 namespace ve::test {

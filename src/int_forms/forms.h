@@ -1,8 +1,8 @@
-// The instantiation lists of the integer exports: one per family, over the eight integer types.
+// The instantiation lists of the integer exports of int_arith/ and int_divpow/, over the eight integer types:
+// one macro per form, which a family expands with VE_INTEGER_TYPES.
 #pragma once
 
-#include "common/type_combinations.h"
-#include "vecore/int_arith.h"
+#include "vecore/exported_types.h"
 
 #define VE_INSTANTIATE_INT_THREE_ARRAYS(T, Name) \
   template void Name<T>(T*, T*, T*, unsigned int, unsigned int, unsigned int, unsigned int)
