@@ -12,12 +12,13 @@
 //   <float, float, double>, <float, double, float> and <double, double, double>.
 // - One-operand operations (float_unary.h), the interleaved predicates among them: float and double.
 //
-// A guard is an inline template beside an exported one, with the same parameters and a constraint that only
-// the other types meet. For a listed type it drops out, so calls and the library's explicit instantiations
-// bind to the exported template; for another type it is the more constrained of the two and wins, and its
-// body fails a static_assert. The exported templates themselves stay unconstrained, so their symbols stay as
-// they are. The guards need concepts (C++20): a caller compiled as C++11 to C++17 gets none, and there a call
-// with another type fails to link.
+// A guard is an inline template beside an exported one, with the same parameters, for the other types only.
+// For a listed type it drops out, so calls and the library's explicit instantiations bind to the exported
+// template. From C++20 it is constrained by a concept: for another type it is the more constrained of the two
+// and wins, and its body fails a static_assert whose message names the list. Before C++20 it is a deleted
+// template restricted by enable_if: the call is ambiguous, and the compiler's notes show the guard's line,
+// which names the list. The exported templates themselves stay unconstrained, so their symbols stay as they
+// are.
 #ifndef VECORE_EXPORTED_TYPES_H
 #define VECORE_EXPORTED_TYPES_H
 
@@ -170,10 +171,48 @@ void RejectUnexportedFloatCombination() {
 
 #else
 
-#define VE_GUARD_INTEGER_TYPE(Result, Name, ...)
-#define VE_GUARD_ELEMENT_TYPE(Result, Name, ...)
-#define VE_GUARD_FLOAT_TYPE(Result, Name, ...)
-#define VE_GUARD_FLOAT_COMBINATION(Result, Name, ...)
+#include <type_traits>
+
+#define VE_IS_LISTED_TYPE(Listed, T) std::is_same<T, Listed>::value
+#define VE_IS_LISTED_COMBINATION(ListedT, ListedA, ListedB, T, A, B) \
+  (std::is_same<T, ListedT>::value && std::is_same<A, ListedA>::value && std::is_same<B, ListedB>::value)
+#define VE_OR() ||
+
+namespace ve {
+
+template <class T>
+struct IsExportedIntegerType : std::integral_constant<bool, VE_INTEGER_TYPES(VE_IS_LISTED_TYPE, VE_OR, T)> {};
+template <class T>
+struct IsExportedElementType : std::integral_constant<bool, VE_ELEMENT_TYPES(VE_IS_LISTED_TYPE, VE_OR, T)> {};
+template <class T>
+struct IsExportedFloatType : std::integral_constant<bool, VE_FLOAT_TYPES(VE_IS_LISTED_TYPE, VE_OR, T)> {};
+template <class T, class A, class B>
+struct IsExportedFloatCombination
+    : std::integral_constant<bool, VE_FLOAT_TYPE_COMBINATIONS(VE_IS_LISTED_COMBINATION, VE_OR, T, A, B)> {};
+
+}  // namespace ve
+
+#undef VE_IS_LISTED_TYPE
+#undef VE_IS_LISTED_COMBINATION
+#undef VE_OR
+
+// Before C++20 a guard is a deleted template beside the exported one, for the other types only (by
+// enable_if). Neither of the two is more specialized, so a call with such a type is ambiguous: the compiler
+// rejects it and shows the guard's line below, which names the list. (Each line keeps its text whole.)
+// clang-format off
+#define VE_GUARD_INTEGER_TYPE(Result, Name, ...) \
+  template <class T, typename std::enable_if<!::ve::IsExportedIntegerType<T>::value, int>::type = 0> \
+  Result Name(__VA_ARGS__) = delete; /* not exported: libvecore exports the integer operations for T = signed char, unsigned char, short, unsigned short, int, unsigned int, long long, unsigned long long only (long and unsigned long have none, and int64_t and uint64_t are those on x86-64: write long long and unsigned long long) */
+#define VE_GUARD_ELEMENT_TYPE(Result, Name, ...) \
+  template <class T, typename std::enable_if<!::ve::IsExportedElementType<T>::value, int>::type = 0> \
+  Result Name(__VA_ARGS__) = delete; /* not exported: libvecore exports IsNaN, IsInf and IsFinite for T = signed char, unsigned char, short, unsigned short, int, unsigned int, float, double, long long, unsigned long long, bool only (long and unsigned long have none, and int64_t and uint64_t are those on x86-64: write long long and unsigned long long) */
+#define VE_GUARD_FLOAT_TYPE(Result, Name, ...) \
+  template <class T, typename std::enable_if<!::ve::IsExportedFloatType<T>::value, int>::type = 0> \
+  Result Name(__VA_ARGS__) = delete; /* not exported: libvecore exports the one-operand operations for T = float, double only */
+#define VE_GUARD_FLOAT_COMBINATION(Result, Name, ...) \
+  template <class T, class A, class B, typename std::enable_if<!::ve::IsExportedFloatCombination<T, A, B>::value, int>::type = 0> \
+  Result Name(__VA_ARGS__) = delete; /* not exported: libvecore exports the two-operand operations for <T, A, B> = <float, float, float>, <float, float, double>, <float, double, float>, <double, double, double> only */
+// clang-format on
 
 #endif
 
