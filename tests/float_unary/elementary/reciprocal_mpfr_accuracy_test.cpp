@@ -1,6 +1,6 @@
 // The reciprocal and inverse reciprocal complex kernels against MPFR's values of their defining formulas,
 // 1 / f(z) and f(1 / z), over z with both parts at least 1/8 in size: away from every branch cut, which all
-// lie on the axes.
+// lie on the axes; and the inverse reciprocal functions that grow like ln(2 / |z|) over tiny z.
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -207,14 +207,35 @@ struct Accuracy {
 
 void PrintTo(const Accuracy& accuracy, std::ostream* out) { *out << accuracy.kernel.name; }
 
+// Where z is drawn. Ordinary: both parts at least 1/8 in size. Tiny: both parts below 2^7 times the smallest
+// normal, about half of them so small that 1 / z overflows; there the functions that grow like ln(2 / |z|) go
+// on along the curve they follow above. The formulas lose twice the bits of |1 / z|'s exponent to
+// cancellation, which the tiny region's working precision leaves far behind.
+enum class Region { Ordinary, Tiny };
+
+template <class T>
+std::vector<double> Draw(Region region, Arguments<T>& arguments) {
+  if (region == Region::Ordinary) return {arguments.Scaled(-3, 2), arguments.Scaled(-3, 2)};
+  constexpr int digits = std::numeric_limits<T>::digits;
+  constexpr int smallest_normal_exponent = std::numeric_limits<T>::min_exponent - 1;
+  std::vector<double> z(2);
+  for (double& part : z) {
+    part = std::ldexp(arguments.Scaled(1 - digits, 7), smallest_normal_exponent);
+    if (part == 0) part = std::numeric_limits<T>::denorm_min();
+  }
+  return z;
+}
+
 // Each part in ulps of itself, or of the size of the result where a part of the forward value is far below
 // the other: the tangents' small part carries the rounding of the large one (tan z near +-i, |im z| large).
 template <class T>
-double WorstError(const Accuracy& accuracy, const RowFunction<T>& kernel, Worst& worst) {
+double WorstError(const Accuracy& accuracy, const RowFunction<T>& kernel, Region region, Worst& worst) {
+  constexpr mpfr_prec_t tiny_working_bits = 4096;
   Arguments<T> arguments;
-  Complex exact;
-  for (int i = 0; i < 20'000; ++i) {
-    const std::vector<double> z = {arguments.Scaled(-3, 2), arguments.Scaled(-3, 2)};
+  Complex exact(region == Region::Ordinary ? working_bits : tiny_working_bits);
+  const int count = region == Region::Ordinary ? 20'000 : 2'000;
+  for (int i = 0; i < count; ++i) {
+    const std::vector<double> z = Draw(region, arguments);
     mpfr_set_d(exact.re, z[0], MPFR_RNDN);
     mpfr_set_d(exact.im, z[1], MPFR_RNDN);
     if (accuracy.ofReciprocal) {
@@ -237,17 +258,18 @@ double WorstError(const Accuracy& accuracy, const RowFunction<T>& kernel, Worst&
   return worst.ulps;
 }
 
-using ReciprocalAccuracy = testing::TestWithParam<Accuracy>;
-
-TEST_P(ReciprocalAccuracy, StaysWithinItsBound) {
-  const Accuracy& accuracy = GetParam();
+void ExpectWithinBounds(const Accuracy& accuracy, Region region) {
   Worst forFloat, forDouble;
-  EXPECT_LE(WorstError<float>(accuracy, accuracy.kernel.forFloat, forFloat), accuracy.floatBound)
+  EXPECT_LE(WorstError<float>(accuracy, accuracy.kernel.forFloat, region, forFloat), accuracy.floatBound)
       << "float: " << testing::PrintToString(forFloat);
-  EXPECT_LE(WorstError<double>(accuracy, accuracy.kernel.forDouble, forDouble), accuracy.doubleBound)
+  EXPECT_LE(WorstError<double>(accuracy, accuracy.kernel.forDouble, region, forDouble), accuracy.doubleBound)
       << "double: " << testing::PrintToString(forDouble);
   mpfr_free_cache();
 }
+
+using ReciprocalAccuracy = testing::TestWithParam<Accuracy>;
+
+TEST_P(ReciprocalAccuracy, StaysWithinItsBound) { ExpectWithinBounds(GetParam(), Region::Ordinary); }
 
 // The bounds are those measured, rounded up.
 INSTANTIATE_TEST_SUITE_P(
@@ -266,60 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
         Accuracy{KERNEL(ComplexAsecKernel), Acos, true, false, 4.62, 4.54},
         Accuracy{KERNEL(ComplexAsechKernel), Acosh, true, false, 4.62, 4.54}));
 
-// z with both parts below 2^7 times the smallest normal, about half of them so small that 1 / z overflows:
-// there the functions that grow like ln(2 / |z|) go on along the curve they follow above. The formulas lose
-// twice the bits of |1 / z|'s exponent to cancellation, which the working precision leaves far behind.
-struct TinyAccuracy {
-  KernelPair kernel;
-  Function function;
-  double floatBound, doubleBound;
-};
+using TinyReciprocalAccuracy = testing::TestWithParam<Accuracy>;
 
-void PrintTo(const TinyAccuracy& accuracy, std::ostream* out) { *out << accuracy.kernel.name; }
-
-template <class T>
-double WorstTinyError(Function function, const RowFunction<T>& kernel, Worst& worst) {
-  constexpr mpfr_prec_t tiny_working_bits = 4096;
-  constexpr int digits = std::numeric_limits<T>::digits;
-  constexpr int smallest_normal_exponent = std::numeric_limits<T>::min_exponent - 1;
-  Arguments<T> arguments;
-  Complex exact(tiny_working_bits);
-  for (int i = 0; i < 2'000; ++i) {
-    std::vector<double> z(2);
-    for (double& part : z) {
-      part = std::ldexp(arguments.Scaled(1 - digits, 7), smallest_normal_exponent);
-      if (part == 0) part = std::numeric_limits<T>::denorm_min();
-    }
-    mpfr_set_d(exact.re, z[0], MPFR_RNDN);
-    mpfr_set_d(exact.im, z[1], MPFR_RNDN);
-    Reciprocal(exact);
-    function(exact);
-    const std::vector<T> got = kernel(z);
-    worst.Add(UlpError(exact.re, got[0]), z, "real part");
-    worst.Add(UlpError(exact.im, got[1]), z, "imaginary part");
-  }
-  return worst.ulps;
-}
-
-using TinyReciprocalAccuracy = testing::TestWithParam<TinyAccuracy>;
-
-TEST_P(TinyReciprocalAccuracy, ContinuesTheCurve) {
-  const TinyAccuracy& accuracy = GetParam();
-  Worst forFloat, forDouble;
-  EXPECT_LE(WorstTinyError<float>(accuracy.function, accuracy.kernel.forFloat, forFloat), accuracy.floatBound)
-      << "float: " << testing::PrintToString(forFloat);
-  EXPECT_LE(WorstTinyError<double>(accuracy.function, accuracy.kernel.forDouble, forDouble),
-            accuracy.doubleBound)
-      << "double: " << testing::PrintToString(forDouble);
-  mpfr_free_cache();
-}
+TEST_P(TinyReciprocalAccuracy, ContinuesTheCurve) { ExpectWithinBounds(GetParam(), Region::Tiny); }
 
 // The bounds are those measured, rounded up.
 INSTANTIATE_TEST_SUITE_P(Kernels, TinyReciprocalAccuracy,
-                         testing::Values(TinyAccuracy{KERNEL(ComplexAcscKernel), Asin, 2.5, 2.5},
-                                         TinyAccuracy{KERNEL(ComplexAcschKernel), Asinh, 2.8, 3.7},
-                                         TinyAccuracy{KERNEL(ComplexAsecKernel), Acos, 4.4, 3.5},
-                                         TinyAccuracy{KERNEL(ComplexAsechKernel), Acosh, 4.4, 3.5}));
+                         testing::Values(Accuracy{KERNEL(ComplexAcscKernel), Asin, true, false, 2.5, 2.5},
+                                         Accuracy{KERNEL(ComplexAcschKernel), Asinh, true, false, 2.8, 3.7},
+                                         Accuracy{KERNEL(ComplexAsecKernel), Acos, true, false, 4.4, 3.5},
+                                         Accuracy{KERNEL(ComplexAsechKernel), Acosh, true, false, 4.4, 3.5}));
 
 }  // namespace
 }  // namespace ve::test
